@@ -1,0 +1,22 @@
+// Playback of the game's named sounds. Never fails: with no device the game simply runs silent.
+#pragma once
+
+#include <string_view>
+
+namespace platform {
+
+class Audio {
+public:
+    virtual ~Audio() = default;
+
+    // Plays `sound` once from its start, on a channel of its own.
+    virtual void play(std::string_view sound) = 0;
+    // Plays `sound` from its start and loops it until stopped.
+    virtual void playLooping(std::string_view sound) = 0;
+    // True while `sound` is sounding on any channel.
+    virtual bool isPlaying(std::string_view sound) const = 0;
+    // Stops every channel playing `sound`.
+    virtual void stop(std::string_view sound) = 0;
+};
+
+} // namespace platform

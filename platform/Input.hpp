@@ -1,0 +1,27 @@
+// What the player does, as the game sees it: presses in logical coordinates and the back key.
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+struct InputEvent {
+    enum class Type {
+        Press, // a mouse click or a touch, once per tap
+        Back,  // Backspace, Escape, or a phone's back button
+        Quit,  // the window was closed or the system asked the program to end
+    };
+    Type type = Type::Press;
+    double x = 0; // logical pixels; presses in the letterbox bars fall outside 0..1024 x 0..640
+    double y = 0;
+};
+
+class Input {
+public:
+    virtual ~Input() = default;
+
+    // Appends every event that arrived since the last call to `out` (which it does not clear).
+    virtual void poll(std::vector<InputEvent>& out) = 0;
+};
+
+} // namespace platform

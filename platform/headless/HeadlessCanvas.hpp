@@ -1,0 +1,43 @@
+// A canvas that records what is drawn, so tests read what a player would see.
+#pragma once
+
+#include "platform/Canvas.hpp"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct DrawCall {
+    enum class Type { Sprite, Text, Rect };
+    Type type = Type::Sprite;
+    std::string name; // sprite name or text
+    int frame = 0;
+    double x = 0, y = 0, width = 0, height = 0;
+    FontRole role = FontRole::Standard;
+    Color colour;
+    Align align = Align::Left;
+    SpriteStyle style;
+};
+
+class HeadlessCanvas final : public Canvas {
+public:
+    void beginFrame() override { building_.clear(); }
+    void drawSprite(std::string_view name, int frame, double x, double y,
+                    SpriteStyle style) override;
+    void drawText(std::string_view text, FontRole role, Color colour, Align align, double x,
+                  double y) override;
+    void fillRect(double x, double y, double width, double height, Color colour) override;
+    void endFrame() override;
+
+    // What the last finished frame drew, in drawing order.
+    const std::vector<DrawCall>& lastFrame() const { return lastFrame_; }
+    long framesDrawn() const { return framesDrawn_; }
+
+private:
+    std::vector<DrawCall> building_;
+    std::vector<DrawCall> lastFrame_;
+    long framesDrawn_ = 0;
+};
+
+} // namespace platform
