@@ -1,0 +1,53 @@
+#include "platform/sdl/AssetFiles.hpp"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+std::string joinPath(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/' && path.back() != '\\')
+        path += '/';
+    path += name;
+    return path;
+}
+
+std::optional<std::string> readAssetFile(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const std::size_t got = SDL_RWread(file, buffer, 1, sizeof buffer);
+        if (got == 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    SDL_RWclose(file);
+    return bytes;
+}
+
+bool assetExists(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr)
+        return false;
+    SDL_RWclose(file);
+    return true;
+}
+
+std::optional<SpriteManifest> loadSpriteManifest(std::string_view assetDir, std::string& error) {
+    const std::string path = joinPath(assetDir, "sprites/manifest.txt");
+    const auto text = readAssetFile(path);
+    if (!text) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::string parseError;
+    auto manifest = SpriteManifest::parse(*text, parseError);
+    if (!manifest)
+        error = path + ": " + parseError;
+    return manifest;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,48 @@
+// The clock-paced frame driver: a fixed number of game frames per second, whatever the display.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace platform::sdl {
+
+// Decides, from a tick counter, when game frames are due. Time is counted in the clock's ticks,
+// exactly: the deadlines never drift, however long the program runs.
+class FramePacer {
+public:
+    // `maxFramesPerCall` bounds the frames run back to back when the program fell behind; a
+    // larger backlog is forgotten rather than caught up, so a slow spell never spirals.
+    FramePacer(std::uint64_t ticksPerSecond, int framesPerSecond, int maxFramesPerCall);
+
+    // Makes the first frame due at `now`.
+    void start(std::uint64_t now);
+
+    // The number of frames to run now (0 when the next one is not yet due), at most
+    // `maxFramesPerCall`. Counts them as run.
+    int framesDue(std::uint64_t now);
+
+    // Ticks from `now` until the next frame is due; 0 when one is due.
+    std::uint64_t ticksUntilNext(std::uint64_t now) const;
+
+private:
+    void advance();
+
+    std::uint64_t ticksPerSecond_;
+    std::uint64_t framesPerSecond_;
+    std::uint64_t periodWhole_;    // ticks per frame, rounded down
+    std::uint64_t periodFraction_; // the rest, in 1/framesPerSecond_ of a tick
+    std::uint64_t fractionCarry_ = 0;
+    std::uint64_t next_ = 0;
+    int maxFramesPerCall_;
+};
+
+struct FramePacing {
+    int framesPerSecond = 60;
+    int maxFramesPerCall = 4;
+};
+
+// Calls `frame` at the pace, sleeping between frames, until it returns false. Needs SDL's timer,
+// which SdlSystem initialises.
+void runFrames(const std::function<bool()>& frame, FramePacing pacing = {});
+
+} // namespace platform::sdl

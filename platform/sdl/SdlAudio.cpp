@@ -1,0 +1,156 @@
+#include "platform/sdl/SdlAudio.hpp"
+
+#include "platform/sdl/AssetFiles.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+
+namespace platform::sdl {
+namespace {
+
+// Looping sounds (the music) get channels of their own, so a burst of effects can never take
+// the music's channel away.
+constexpr int kLoopChannels = 2;
+constexpr int kEffectGroup = 1;
+
+} // namespace
+
+SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
+    : soundsDir_(std::move(soundsDir)), options_(std::move(options)) {
+    options_.channels = std::max(options_.channels, kLoopChannels + 1);
+    open_ = openDevice(nullptr);
+    if (!open_) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; trying the %s driver", SDL_GetError(),
+                    options_.fallbackDriver.c_str());
+        open_ = openDevice(options_.fallbackDriver.c_str());
+    }
+    if (!open_) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; the game runs silent", SDL_GetError());
+        return;
+    }
+    if (const char* name = SDL_GetCurrentAudioDriver())
+        driver_ = name;
+    const int channels = Mix_AllocateChannels(options_.channels);
+    channelSound_.assign(static_cast<std::size_t>(channels), std::string());
+    Mix_ReserveChannels(kLoopChannels);
+    Mix_GroupChannels(kLoopChannels, channels - 1, kEffectGroup);
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [name, loaded] : chunks_) {
+            if (loaded != nullptr)
+                Mix_FreeChunk(loaded);
+        }
+        chunks_.clear();
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (subsystemUp_)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::openDevice(const char* driverOverride) {
+    // The hint is put back afterwards, so the next open starts from the program's own choice.
+    // The environment wins over a plain hint, so only a value that did not come from it needs
+    // setting again.
+    std::string previous;
+    bool restore = false;
+    if (driverOverride != nullptr) {
+        const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+        if (hint != nullptr && SDL_getenv(SDL_HINT_AUDIODRIVER) == nullptr) {
+            previous = hint;
+            restore = true;
+        }
+        // An override, because the environment's SDL_AUDIODRIVER would beat a plain hint.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driverOverride, SDL_HINT_OVERRIDE);
+    }
+    const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (driverOverride != nullptr) {
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (restore)
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, previous.c_str());
+    }
+    if (!subsystem)
+        return false;
+    // A driver can initialise with no device behind it (ALSA on a machine without a sound card),
+    // so only a successful open counts.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    subsystemUp_ = true;
+    return true;
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
+    if (const auto it = chunks_.find(sound); it != chunks_.end())
+        return it->second;
+    const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
+    Mix_Chunk* loaded = nullptr;
+    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb"))
+        loaded = Mix_LoadWAV_RW(file, 1);
+    if (loaded == nullptr)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+    chunks_.emplace(std::string(sound), loaded);
+    return loaded;
+}
+
+void SdlAudio::start(std::string_view sound, bool looping) {
+    if (!open_)
+        return;
+    Mix_Chunk* loaded = chunk(sound);
+    if (loaded == nullptr)
+        return;
+    int channel = -1;
+    if (looping) {
+        stop(sound);
+        for (int i = 0; i < kLoopChannels && channel < 0; ++i) {
+            if (Mix_Playing(i) == 0)
+                channel = Mix_PlayChannel(i, loaded, -1);
+        }
+        if (channel < 0)
+            channel = Mix_PlayChannel(-1, loaded, -1);
+    } else {
+        channel = Mix_PlayChannel(-1, loaded, 0);
+        if (channel < 0) {
+            // Every effect channel is busy: the oldest effect makes way for the new one.
+            const int oldest = Mix_GroupOldest(kEffectGroup);
+            if (oldest >= 0) {
+                Mix_HaltChannel(oldest);
+                channel = Mix_PlayChannel(oldest, loaded, 0);
+            }
+        }
+    }
+    if (channel >= 0 && static_cast<std::size_t>(channel) < channelSound_.size())
+        channelSound_[static_cast<std::size_t>(channel)] = std::string(sound);
+}
+
+void SdlAudio::play(std::string_view sound) { start(sound, false); }
+
+void SdlAudio::playLooping(std::string_view sound) { start(sound, true); }
+
+bool SdlAudio::isPlaying(std::string_view sound) const {
+    if (!open_)
+        return false;
+    for (std::size_t i = 0; i < channelSound_.size(); ++i) {
+        if (channelSound_[i] == sound && Mix_Playing(static_cast<int>(i)) != 0)
+            return true;
+    }
+    return false;
+}
+
+void SdlAudio::stop(std::string_view sound) {
+    if (!open_)
+        return;
+    for (std::size_t i = 0; i < channelSound_.size(); ++i) {
+        if (channelSound_[i] == sound) {
+            Mix_HaltChannel(static_cast<int>(i));
+            channelSound_[i].clear();
+        }
+    }
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,64 @@
+// The Audio on SDL_mixer: the game's WAV sounds by name, silent when no device can be opened.
+#pragma once
+
+#include "platform/Audio.hpp"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace platform::sdl {
+
+struct AudioOptions {
+    int channels = 16;                    // sounds that can sound at once
+    std::string fallbackDriver = "dummy"; // tried when the system's driver opens no device
+};
+
+// Opens the audio device on construction: the system's driver first and, when that opens no
+// device (a machine with no sound card), the fallback driver. When neither opens, every call is
+// a silent no-op. Sounds are `<soundsDir>/<name>.wav`, loaded on first play and kept; a missing
+// or unreadable file is logged once and stays silent. Looping sounds are chunks on channels of
+// their own, so music is asked about and stopped by name like any effect. Destroy it after
+// everything that plays sounds and before SdlSystem.
+class SdlAudio final : public Audio {
+public:
+    explicit SdlAudio(std::string soundsDir, AudioOptions options = {});
+    ~SdlAudio() override;
+
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play(std::string_view sound) override;
+    void playLooping(std::string_view sound) override;
+    bool isPlaying(std::string_view sound) const override;
+    void stop(std::string_view sound) override;
+
+    // True when a device (real or the fallback) is open and sounds are heard or consumed.
+    bool isOpen() const { return open_; }
+    // The audio driver in use; empty when closed.
+    const std::string& driver() const { return driver_; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    bool openDevice(const char* driverOverride);
+    Mix_Chunk* chunk(std::string_view sound);
+    void start(std::string_view sound, bool looping);
+
+    std::string soundsDir_;
+    AudioOptions options_;
+    bool open_ = false;
+    bool subsystemUp_ = false;
+    std::string driver_;
+    std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_; // null: missing
+    std::vector<std::string> channelSound_; // which sound each channel was last given
+};
+
+} // namespace platform::sdl

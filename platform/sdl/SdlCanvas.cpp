@@ -1,0 +1,379 @@
+#include "platform/sdl/SdlCanvas.hpp"
+
+#include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/FontRoles.hpp"
+#include "platform/sdl/SpriteTextures.hpp"
+#include "platform/sdl/TextTextures.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kIconPixels = 128;
+constexpr int kMinimumWindowWidth = 320;
+constexpr int kMinimumWindowHeight = 200;
+
+Uint8 toByte(double unit) {
+    return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
+}
+
+bool isPhoneOrTablet() {
+    const std::string_view platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
+}
+
+// Shrinks a window that would not fit on the desktop, keeping the canvas's shape.
+void fitToDesktop(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return;
+    const int titleBar = 48;
+    const int roomHeight = std::max(1, usable.h - titleBar);
+    if (width <= usable.w && height <= roomHeight)
+        return;
+    const double fit = 0.95 * std::min(static_cast<double>(usable.w) / width,
+                                       static_cast<double>(roomHeight) / height);
+    width = std::max(kMinimumWindowWidth, static_cast<int>(width * fit));
+    height = std::max(kMinimumWindowHeight, static_cast<int>(height * fit));
+}
+
+} // namespace
+
+std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifest manifest,
+                                             std::string& error, CanvasOptions options) {
+    std::unique_ptr<SdlCanvas> canvas(new SdlCanvas());
+    canvas->assetDir_ = std::move(assetDir);
+    canvas->manifest_ = std::move(manifest);
+
+    const std::string rolesPath = joinPath(canvas->assetDir_, "fonts/roles.txt");
+    const auto rolesText = readAssetFile(rolesPath);
+    if (!rolesText) {
+        error = "cannot read " + rolesPath;
+        return nullptr;
+    }
+    std::string parseError;
+    auto roles = FontRoles::parse(*rolesText, parseError);
+    if (!roles) {
+        error = rolesPath + ": " + parseError;
+        return nullptr;
+    }
+
+    if (TTF_Init() != 0) {
+        error = std::string("SDL_ttf could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    canvas->ttfStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    canvas->imageStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    const bool fullscreen = options.mode == WindowMode::Fullscreen ||
+                            (options.mode == WindowMode::Automatic && isPhoneOrTablet());
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    int width = std::max(1, options.windowWidth);
+    int height = std::max(1, options.windowHeight);
+    if (fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else
+        fitToDesktop(width, height);
+    canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (canvas->window_ == nullptr) {
+        error = std::string("cannot open the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(canvas->window_, kMinimumWindowWidth, kMinimumWindowHeight);
+
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, vsync | SDL_RENDERER_TARGETTEXTURE);
+    if (canvas->renderer_ == nullptr)
+        canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (canvas->renderer_ == nullptr) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(canvas->renderer_, &info);
+    SDL_RenderSetLogicalSize(canvas->renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_RenderSetIntegerScale(canvas->renderer_, SDL_FALSE);
+
+    canvas->sprites_ =
+        std::make_unique<SpriteTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "sprites"),
+                                         info.max_texture_width, info.max_texture_height);
+    canvas->texts_ =
+        std::make_unique<TextTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "fonts"),
+                                       std::move(*roles), options.textCacheEntries);
+    if (!canvas->texts_->checkFonts(error))
+        return nullptr;
+
+    canvas->scale_ = 0; // forces the first measurement
+    canvas->updateScale();
+    canvas->setWindowIcon();
+    SDL_AddEventWatch(&SdlCanvas::watchEvents, canvas.get());
+    SDL_Log("canvas: %s renderer, %s video, output scale %.3f", info.name,
+            SDL_GetCurrentVideoDriver(), canvas->scale_);
+    return canvas;
+}
+
+SdlCanvas::~SdlCanvas() {
+    SDL_DelEventWatch(&SdlCanvas::watchEvents, this);
+    sprites_.reset();
+    texts_.reset();
+    if (renderer_ != nullptr)
+        SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr)
+        SDL_DestroyWindow(window_);
+    if (ttfStarted_)
+        TTF_Quit();
+    if (imageStarted_)
+        IMG_Quit();
+}
+
+int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
+    // Direct3D and phones can lose every texture; they are made again on the next frame.
+    if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET)
+        static_cast<SdlCanvas*>(canvas)->texturesLost_ = true;
+    return 1;
+}
+
+std::uint32_t SdlCanvas::windowId() const { return SDL_GetWindowID(window_); }
+
+void SdlCanvas::setWindowIcon() {
+    const SpriteInfo* icon = manifest_.find("sIcon");
+    if (icon == nullptr)
+        return;
+    SDL_Surface* surface = sprites_->rasterise(*icon, kIconPixels * icon->frames, kIconPixels);
+    if (surface == nullptr)
+        return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlCanvas::updateScale() {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
+        return; // minimised: keep what we have
+    const double scale = std::min(static_cast<double>(width) / kLogicalWidth,
+                                  static_cast<double>(height) / kLogicalHeight);
+    const bool lost = texturesLost_.exchange(false);
+    if (lost || std::abs(scale - scale_) > 1e-9) {
+        sprites_->clear();
+        texts_->clear();
+        scale_ = scale;
+    }
+}
+
+void SdlCanvas::beginFrame() {
+    updateScale();
+    commands_.clear();
+    textArena_.clear();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlCanvas::endFrame() { SDL_RenderPresent(renderer_); }
+
+std::uint32_t SdlCanvas::record(std::string_view text) {
+    const auto offset = static_cast<std::uint32_t>(textArena_.size());
+    textArena_ += text;
+    return offset;
+}
+
+std::string_view SdlCanvas::recorded(const Command& command) const {
+    return std::string_view(textArena_).substr(command.textOffset, command.textLength);
+}
+
+void SdlCanvas::drawSprite(std::string_view name, int frame, double x, double y,
+                           SpriteStyle style) {
+    Command command{Command::Kind::Sprite};
+    command.textOffset = record(name);
+    command.textLength = static_cast<std::uint32_t>(name.size());
+    command.frame = frame;
+    command.x = x;
+    command.y = y;
+    command.style = style;
+    commands_.push_back(command);
+    renderSprite(name, frame, x, y, style);
+}
+
+void SdlCanvas::drawText(std::string_view text, FontRole role, Color colour, Align align, double x,
+                         double y) {
+    Command command{Command::Kind::Text};
+    command.textOffset = record(text);
+    command.textLength = static_cast<std::uint32_t>(text.size());
+    command.role = role;
+    command.colour = colour;
+    command.align = align;
+    command.x = x;
+    command.y = y;
+    commands_.push_back(command);
+    renderText(text, role, colour, align, x, y);
+}
+
+void SdlCanvas::fillRect(double x, double y, double width, double height, Color colour) {
+    Command command{Command::Kind::Rect};
+    command.x = x;
+    command.y = y;
+    command.width = width;
+    command.height = height;
+    command.colour = colour;
+    commands_.push_back(command);
+    renderRect(x, y, width, height, colour);
+}
+
+void SdlCanvas::replay(const Command& command) {
+    switch (command.kind) {
+    case Command::Kind::Sprite:
+        renderSprite(recorded(command), command.frame, command.x, command.y, command.style);
+        break;
+    case Command::Kind::Text:
+        renderText(recorded(command), command.role, command.colour, command.align, command.x,
+                   command.y);
+        break;
+    case Command::Kind::Rect:
+        renderRect(command.x, command.y, command.width, command.height, command.colour);
+        break;
+    }
+}
+
+void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double y,
+                             SpriteStyle style) {
+    const SpriteInfo* info = manifest_.find(name);
+    if (info == nullptr) {
+        if (unknownSprites_.emplace(name).second)
+            SDL_LogError(SDL_LOG_CATEGORY_RENDER, "no sprite named %.*s in the manifest",
+                         static_cast<int>(name.size()), name.data());
+        assert(!"drawSprite: a sprite missing from the manifest");
+        return;
+    }
+    const SpriteTextures::Texture* strip = sprites_->get(*info, scale_);
+    if (strip == nullptr || style.scale <= 0 || style.alpha <= 0)
+        return;
+    const int frames = info->frames;
+    const int index = ((frame % frames) + frames) % frames;
+    const int left = index * strip->width / frames;
+    const int right = (index + 1) * strip->width / frames;
+    const SDL_Rect source{left, 0, right - left, strip->height};
+    // Drawn texel for pixel when the raster is the frame's size to within the rounding, so an
+    // unscaled sprite is as sharp as its raster; a raster shrunk to the renderer's texture limit
+    // is stretched to the frame's size instead.
+    const auto outputSize = [&](int raster, int logical) {
+        const double exact = logical * scale_;
+        return std::abs(raster - exact) <= 1.0 ? static_cast<double>(raster) : exact;
+    };
+    const double width = outputSize(source.w, info->width) * style.scale;
+    const double height = outputSize(source.h, info->height) * style.scale;
+    // The corner lands on a whole output pixel.
+    const double cornerX = std::round(x * scale_ - info->originX * width / info->width);
+    const double cornerY = std::round(y * scale_ - info->originY * height / info->height);
+    const SDL_FRect target{static_cast<float>(cornerX / scale_),
+                           static_cast<float>(cornerY / scale_), static_cast<float>(width / scale_),
+                           static_cast<float>(height / scale_)};
+    SDL_SetTextureAlphaMod(strip->texture, toByte(style.alpha));
+    SDL_RenderCopyF(renderer_, strip->texture, &source, &target);
+}
+
+void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, Align align,
+                           double x, double y) {
+    const TextTextures::Texture* block = texts_->get(text, role, align, scale_);
+    if (block == nullptr || colour.a == 0)
+        return;
+    double left = x * scale_ - block->outline;
+    if (align == Align::Centre)
+        left = x * scale_ - block->width / 2.0;
+    else if (align == Align::Right)
+        left = x * scale_ - block->blockWidth - block->outline;
+    const double top = y * scale_ - block->outline;
+    const SDL_FRect target{
+        static_cast<float>(std::round(left) / scale_), static_cast<float>(std::round(top) / scale_),
+        static_cast<float>(block->width / scale_), static_cast<float>(block->height / scale_)};
+    SDL_SetTextureColorMod(block->texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(block->texture, colour.a);
+    SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
+}
+
+void SdlCanvas::renderRect(double x, double y, double width, double height, Color colour) {
+    const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                         static_cast<float>(height)};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlCanvas::preload(std::string& error) {
+    bool complete = true;
+    for (const SpriteInfo& sprite : manifest_.all()) {
+        if (sprites_->get(sprite, scale_) == nullptr && complete) {
+            error = "cannot load sprite " + joinPath(assetDir_, "sprites/" + sprite.name + ".svg");
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                          kLogicalWidth, kLogicalHeight);
+    if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+        error = std::string("screenshot: no render target: ") + SDL_GetError();
+        if (target != nullptr)
+            SDL_DestroyTexture(target);
+        return false;
+    }
+    // While a target is set SDL draws without the window's letterbox, one logical pixel to one
+    // pixel of the target. Sprites and text are rasterised for that scale for the picture, so it
+    // comes out the same, and as sharp, whatever the window's size.
+    const double windowScale = scale_;
+    if (windowScale != 1.0) {
+        sprites_->clear();
+        texts_->clear();
+        scale_ = 1.0;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Command& command : commands_)
+        replay(command);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    bool saved = false;
+    if (picture != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   picture->pixels, picture->pitch) == 0) {
+        // The canvas is opaque whatever the target kept in its alpha channel.
+        for (int row = 0; row < picture->h; ++row) {
+            auto* pixel = static_cast<Uint8*>(picture->pixels) + row * picture->pitch;
+            for (int col = 0; col < picture->w; ++col)
+                pixel[col * 4 + 3] = 255;
+        }
+        saved = IMG_SavePNG(picture, path.c_str()) == 0;
+    }
+    if (!saved)
+        error = "screenshot " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(picture);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    if (windowScale != 1.0) {
+        sprites_->clear();
+        texts_->clear();
+        scale_ = windowScale;
+    }
+    return saved;
+}
+
+std::optional<SdlCanvas::PixelSize> SdlCanvas::spriteRasterSize(std::string_view sprite) const {
+    const SpriteTextures::Texture* strip = sprites_->find(sprite);
+    if (strip == nullptr)
+        return std::nullopt;
+    return PixelSize{strip->width, strip->height};
+}
+
+std::size_t SdlCanvas::cachedTextCount() const { return texts_->size(); }
+
+} // namespace platform::sdl

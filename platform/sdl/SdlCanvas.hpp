@@ -1,0 +1,131 @@
+// The Canvas on SDL: a letterboxed 1024x640 window, SVG sprites and outlined text kept sharp at
+// any window size and pixel density.
+#pragma once
+
+#include "platform/Canvas.hpp"
+#include "platform/SpriteManifest.hpp"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform::sdl {
+
+class SpriteTextures;
+class TextTextures;
+
+enum class WindowMode {
+    Automatic, // full screen on phones and tablets, a window elsewhere
+    Windowed,
+    Fullscreen, // the desktop's resolution, no mode change
+};
+
+struct CanvasOptions {
+    std::string title = "Surge Keno";
+    int windowWidth = kLogicalWidth; // in the system's window units; shrunk to fit the desktop
+    int windowHeight = kLogicalHeight;
+    WindowMode mode = WindowMode::Automatic;
+    bool vsync = true;
+    std::size_t textCacheEntries = 256; // rendered strings kept; the least recently drawn go
+};
+
+// Draws on the logical canvas, letterboxed into the window with black bars. Sprites are
+// `<assetDir>/sprites/<name>.svg` (frames as a horizontal strip), rasterised on first draw at the
+// output scale (output pixels per logical pixel) and again whenever that scale changes. Text uses
+// `<assetDir>/fonts/roles.txt`. Create it after SdlSystem and destroy it before.
+class SdlCanvas final : public Canvas {
+public:
+    // Opens the window and the renderer and checks the font table and every font file. On
+    // failure returns nothing and sets `error` to one message naming what is missing.
+    static std::unique_ptr<SdlCanvas> create(std::string assetDir, SpriteManifest manifest,
+                                             std::string& error, CanvasOptions options = {});
+    ~SdlCanvas() override;
+
+    SdlCanvas(const SdlCanvas&) = delete;
+    SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+    void beginFrame() override;
+    // A sprite missing from the manifest is a programming error: it asserts in a debug build
+    // and is logged once and skipped in a release build.
+    void drawSprite(std::string_view name, int frame, double x, double y,
+                    SpriteStyle style = {}) override;
+    void drawText(std::string_view text, FontRole role, Color colour, Align align, double x,
+                  double y) override;
+    void fillRect(double x, double y, double width, double height, Color colour) override;
+    void endFrame() override;
+
+    // Rasterises every sprite of the manifest now, at the current scale. Returns false and
+    // names the first sprite file that could not be read in `error`; the others still load.
+    bool preload(std::string& error);
+
+    // Writes the frame drawn since the last beginFrame as a 1024x640 PNG of the logical canvas,
+    // drawn afresh at one pixel per logical pixel: the same picture whatever the window's size.
+    // Returns false with a message in `error` on failure.
+    bool saveScreenshot(const std::string& path, std::string& error);
+
+    // Output pixels per logical pixel: the letterbox's scale on this window and display.
+    double outputScale() const { return scale_; }
+
+    // The window's SDL id, for events addressed to it.
+    std::uint32_t windowId() const;
+
+    struct PixelSize {
+        int width = 0;
+        int height = 0;
+    };
+    // The size in output pixels of the strip rasterised for `sprite`, when it has been.
+    std::optional<PixelSize> spriteRasterSize(std::string_view sprite) const;
+
+    // The number of rendered strings held.
+    std::size_t cachedTextCount() const;
+
+private:
+    struct Command {
+        enum class Kind { Sprite, Text, Rect } kind;
+        std::uint32_t textOffset = 0; // the sprite name or the text, in textArena_
+        std::uint32_t textLength = 0;
+        int frame = 0;
+        double x = 0, y = 0, width = 0, height = 0;
+        SpriteStyle style{};
+        FontRole role = FontRole::Standard;
+        Color colour{};
+        Align align = Align::Left;
+    };
+
+    SdlCanvas() = default;
+    std::uint32_t record(std::string_view text);
+    std::string_view recorded(const Command& command) const;
+    void updateScale();
+    void replay(const Command& command);
+    void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
+    void renderText(std::string_view text, FontRole role, Color colour, Align align, double x,
+                    double y);
+    void renderRect(double x, double y, double width, double height, Color colour);
+    void setWindowIcon();
+    static int watchEvents(void* canvas, ::SDL_Event* event);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::string assetDir_;
+    SpriteManifest manifest_;
+    std::unique_ptr<SpriteTextures> sprites_;
+    std::unique_ptr<TextTextures> texts_;
+    double scale_ = 1.0;
+    std::atomic<bool> texturesLost_{false}; // set from SDL's event watch
+    std::vector<Command> commands_;
+    std::string textArena_;
+    std::unordered_set<std::string> unknownSprites_;
+    bool ttfStarted_ = false;
+    bool imageStarted_ = false;
+};
+
+} // namespace platform::sdl

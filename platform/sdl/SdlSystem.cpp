@@ -1,0 +1,69 @@
+#include "platform/sdl/SdlSystem.hpp"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kOrganisation = "SurgeKeno";
+constexpr const char* kApplication = "SurgeKeno";
+
+bool isHeadlessDriver(std::string_view driver) {
+    return driver == "dummy" || driver == "offscreen";
+}
+
+std::string takeSdlString(char* text) {
+    if (text == nullptr)
+        return {};
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
+} // namespace
+
+std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
+    // The back button reaches the game as a key instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // Windows reports real pixels and scales the window by the display's DPI.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touches arrive as mouse presses; mouse presses must not come back as touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Surge Keno");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<SdlSystem>(new SdlSystem());
+}
+
+SdlSystem::~SdlSystem() { SDL_Quit(); }
+
+std::string SdlSystem::videoDriver() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr ? std::string() : std::string(driver);
+}
+
+bool videoIsHeadless() {
+    if (const char* driver = SDL_GetCurrentVideoDriver())
+        return isHeadlessDriver(driver);
+    const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return wanted != nullptr && isHeadlessDriver(wanted);
+}
+
+std::string prefPath() { return takeSdlString(SDL_GetPrefPath(kOrganisation, kApplication)); }
+
+std::string basePath() { return takeSdlString(SDL_GetBasePath()); }
+
+void reportFatal(std::string_view message, bool dialogsAllowed) {
+    const std::string text(message);
+    SDL_LogCritical(SDL_LOG_CATEGORY_APPLICATION, "%s", text.c_str());
+    if (dialogsAllowed && !videoIsHeadless())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Surge Keno", text.c_str(), nullptr);
+}
+
+} // namespace platform::sdl

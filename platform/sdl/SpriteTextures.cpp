@@ -1,0 +1,80 @@
+#include "platform/sdl/SpriteTextures.hpp"
+
+#include "platform/sdl/AssetFiles.hpp"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
+                               int maxHeight)
+    : renderer_(renderer), spritesDir_(std::move(spritesDir)), maxWidth_(maxWidth),
+      maxHeight_(maxHeight) {}
+
+SpriteTextures::~SpriteTextures() { clear(); }
+
+void SpriteTextures::clear() {
+    for (auto& [name, made] : textures_)
+        SDL_DestroyTexture(made.texture);
+    textures_.clear();
+}
+
+SDL_Surface* SpriteTextures::rasterise(const SpriteInfo& sprite, int width, int height) const {
+    const std::string path = joinPath(spritesDir_, sprite.name + ".svg");
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr)
+        return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
+    SDL_RWclose(file);
+    return surface;
+}
+
+const SpriteTextures::Texture* SpriteTextures::find(std::string_view name) const {
+    const auto it = textures_.find(name);
+    return it == textures_.end() ? nullptr : &it->second;
+}
+
+const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, double scale) {
+    if (const auto it = textures_.find(sprite.name); it != textures_.end())
+        return &it->second;
+    if (missing_.find(sprite.name) != missing_.end())
+        return nullptr;
+
+    // Every frame gets the same whole number of pixels, so frames cut from the strip never
+    // bleed into each other.
+    const int frameWidth = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+    int width = frameWidth * sprite.frames;
+    int height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+    double shrink = 1.0;
+    if (maxWidth_ > 0 && width > maxWidth_)
+        shrink = std::min(shrink, static_cast<double>(maxWidth_) / width);
+    if (maxHeight_ > 0 && height > maxHeight_)
+        shrink = std::min(shrink, static_cast<double>(maxHeight_) / height);
+    if (shrink < 1.0) {
+        width = std::max(sprite.frames,
+                         static_cast<int>(std::floor(frameWidth * shrink)) * sprite.frames);
+        height = std::max(1, static_cast<int>(std::floor(height * shrink)));
+    }
+
+    SDL_Surface* surface = rasterise(sprite, width, height);
+    SDL_Texture* texture = nullptr;
+    if (surface != nullptr) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture == nullptr) {
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s",
+                     joinPath(spritesDir_, sprite.name + ".svg").c_str(), SDL_GetError());
+        missing_.insert(sprite.name);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    Texture made{texture, 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &made.width, &made.height);
+    return &textures_.emplace(sprite.name, made).first->second;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,59 @@
+// The canvas's sprite textures: each SVG rasterised once at the output scale, on first use.
+#pragma once
+
+#include "platform/SpriteManifest.hpp"
+
+#include <SDL.h>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace platform::sdl {
+
+class SpriteTextures {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr; // the whole strip of frames
+        int width = 0;                  // output pixels
+        int height = 0;
+    };
+
+    // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
+    // limits (0 for none); a larger raster is made smaller to fit.
+    SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth, int maxHeight);
+    ~SpriteTextures();
+
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The texture of `sprite` rasterised at `scale` output pixels per logical pixel; made now if
+    // needed. Null when the file is missing or unreadable, which is logged once.
+    const Texture* get(const SpriteInfo& sprite, double scale);
+
+    // The texture made earlier, or null; makes nothing.
+    const Texture* find(std::string_view name) const;
+
+    // Frees every texture (a new scale, or a lost render device). Missing files stay known.
+    void clear();
+
+    // `sprite`'s strip rasterised to fit `width` x `height` output pixels; the caller frees it.
+    // Null (with SDL's error set) when the file cannot be read or rasterised.
+    SDL_Surface* rasterise(const SpriteInfo& sprite, int width, int height) const;
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+
+    SDL_Renderer* renderer_;
+    std::string spritesDir_;
+    int maxWidth_;
+    int maxHeight_;
+    std::unordered_map<std::string, Texture, Hash, std::equal_to<>> textures_;
+    std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
+};
+
+} // namespace platform::sdl

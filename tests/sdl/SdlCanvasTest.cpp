@@ -1,0 +1,317 @@
+#include "platform/sdl/SdlCanvas.hpp"
+
+#include "SdlTestSupport.hpp"
+#include "platform/sdl/AssetFiles.hpp"
+
+#include <SDL_image.h>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using platform::Align;
+using platform::Color;
+using platform::FontRole;
+using platform::sdl::SdlCanvas;
+
+class SdlCanvasTest : public sdl_test::SdlTest {
+protected:
+    void SetUp() override {
+        SdlTest::SetUp();
+        std::string error;
+        auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+        ASSERT_TRUE(manifest) << error;
+        platform::sdl::CanvasOptions options;
+        options.vsync = false;
+        options.textCacheEntries = 16;
+        canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+        ASSERT_NE(canvas_, nullptr) << error;
+    }
+    void TearDown() override {
+        canvas_.reset();
+        SdlTest::TearDown();
+    }
+
+    void resizeWindow(int width, int height) {
+        SDL_SetWindowSize(SDL_GetWindowFromID(canvas_->windowId()), width, height);
+    }
+
+    // Saves the frame and reads it back as RGBA.
+    SDL_Surface* screenshot() {
+        const std::string path = (tempPath() / "shot.png").string();
+        std::string error;
+        EXPECT_TRUE(canvas_->saveScreenshot(path, error)) << error;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        EXPECT_NE(loaded, nullptr) << IMG_GetError();
+        if (loaded == nullptr)
+            return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        return rgba;
+    }
+
+    std::unique_ptr<SdlCanvas> canvas_;
+};
+
+bool near(int actual, int expected, int tolerance = 24) {
+    return actual >= expected - tolerance && actual <= expected + tolerance;
+}
+
+::testing::AssertionResult colourNear(SDL_Color actual, SDL_Color expected) {
+    if (near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got " << int(actual.r) << "," << int(actual.g) << "," << int(actual.b)
+           << " expected " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+}
+
+// The columns of row band [top, bottom) holding text brighter than `threshold`.
+struct Span {
+    int first = -1;
+    int last = -1;
+};
+Span brightColumns(SDL_Surface* picture, int left, int right, int top, int bottom,
+                   int threshold = 128) {
+    Span span;
+    for (int x = left; x < right; ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (sdl_test::pixelAt(picture, x, y).g > threshold) {
+                if (span.first < 0)
+                    span.first = x;
+                span.last = x;
+                break;
+            }
+        }
+    }
+    return span;
+}
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kGreen{0, 255, 0, 255};
+constexpr SDL_Color kBlack{0, 0, 0, 255};
+
+TEST_F(SdlCanvasTest, ScreenshotIsTheLogicalCanvasWithSpritesTextAndRectsWhereDrawn) {
+    resizeWindow(1280, 720); // letterboxed: the picture must still be the bare 1024x640 canvas
+    canvas_->beginFrame();
+    canvas_->drawSprite("sRed", 0, 100, 100);
+    canvas_->fillRect(400, 400, 100, 100, Color{0, 0, 255, 128});
+    canvas_->drawText("HELLO", FontRole::Standard, Color{255, 255, 255, 255}, Align::Left, 600,
+                      300);
+    canvas_->endFrame();
+    SDL_Surface* picture = screenshot();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 1024);
+    EXPECT_EQ(picture->h, 640);
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 150, 150), kRed));
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 101, 101), kRed));
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 98, 150), kBlack));
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 202, 150), kBlack));
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 450, 450), SDL_Color{0, 0, 128, 255}));
+    const Span text = brightColumns(picture, 560, 760, 300, 325);
+    EXPECT_TRUE(near(text.first, 601, 3)) << text.first;
+    EXPECT_GT(text.last, text.first + 40);                           // five letters at 20 pt
+    EXPECT_EQ(brightColumns(picture, 560, 760, 270, 298).first, -1); // nothing above its top
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, ScreenshotIsTheSamePictureAtAnyWindowSize) {
+    const auto drawFrame = [&] {
+        canvas_->beginFrame();
+        canvas_->drawSprite("sStrip", 1, 333.3, 222.2);
+        canvas_->drawText("25\xC2\xA2#CREDIT", FontRole::Large, Color{255, 200, 0, 255},
+                          Align::Centre, 512, 300);
+        canvas_->endFrame();
+    };
+    drawFrame();
+    SDL_Surface* reference = screenshot();
+    ASSERT_NE(reference, nullptr);
+    for (const SDL_Point size : {SDL_Point{800, 800}, SDL_Point{2048, 1280}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        resizeWindow(size.x, size.y);
+        drawFrame();
+        SDL_Surface* picture = screenshot();
+        ASSERT_NE(picture, nullptr);
+        int different = 0;
+        for (int y = 0; y < 640; ++y) {
+            for (int x = 0; x < 1024; ++x) {
+                const SDL_Color a = sdl_test::pixelAt(reference, x, y);
+                const SDL_Color b = sdl_test::pixelAt(picture, x, y);
+                different += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0);
+        EXPECT_DOUBLE_EQ(canvas_->outputScale(), size.x == 800 ? 0.78125 : 2.0)
+            << "the window's own scale is back after the picture";
+        SDL_FreeSurface(picture);
+    }
+    SDL_FreeSurface(reference);
+}
+
+TEST_F(SdlCanvasTest, SpriteFramesWrapAndStyleAppliesAboutTheOrigin) {
+    struct Case {
+        const char* what;
+        int frame;
+        platform::SpriteStyle style;
+        SDL_Point probe; // relative to the position drawn at
+        SDL_Color expected;
+    };
+    const Case cases[] = {
+        {"frame 0 is the strip's first", 0, {}, {0, 0}, kRed},
+        {"frame 1 is the second", 1, {}, {0, 0}, kGreen},
+        {"frame 3 wraps to 1", 3, {}, {0, 0}, kGreen},
+        {"frame -1 wraps to 1", -1, {}, {0, 0}, kGreen},
+        {"frame -2 wraps to 0", -2, {}, {0, 0}, kRed},
+        {"the origin is the centre", 0, {}, {-30, 0}, kBlack},
+        {"scale 2 grows about the origin", 0, {1.0, 2.0}, {-45, 40}, kRed},
+        {"half alpha blends", 1, {0.5, 1.0}, {0, 0}, SDL_Color{0, 128, 0, 255}},
+        {"zero alpha draws nothing", 0, {0.0, 1.0}, {0, 0}, kBlack},
+    };
+    canvas_->beginFrame();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        canvas_->drawSprite("sStrip", cases[i].frame, 100 + 110.0 * static_cast<double>(i), 300,
+                            cases[i].style);
+    canvas_->endFrame();
+    SDL_Surface* picture = screenshot();
+    ASSERT_NE(picture, nullptr);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const int x = 100 + 110 * static_cast<int>(i) + cases[i].probe.x;
+        EXPECT_TRUE(
+            colourNear(sdl_test::pixelAt(picture, x, 300 + cases[i].probe.y), cases[i].expected));
+    }
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, TextAlignsEachLineAndBreaksAtHash) {
+    canvas_->beginFrame();
+    canvas_->drawText("WWW", FontRole::Standard, Color{255, 255, 255, 255}, Align::Left, 100, 50);
+    canvas_->drawText("WWW", FontRole::Standard, Color{255, 255, 255, 255}, Align::Centre, 500, 50);
+    canvas_->drawText("WWW", FontRole::Standard, Color{255, 255, 255, 255}, Align::Right, 900, 50);
+    canvas_->drawText("W#WWWWWW", FontRole::Standard, Color{255, 255, 255, 255}, Align::Right, 900,
+                      200);
+    canvas_->endFrame();
+    SDL_Surface* picture = screenshot();
+    ASSERT_NE(picture, nullptr);
+    const Span left = brightColumns(picture, 0, 300, 50, 75);
+    const Span centre = brightColumns(picture, 300, 700, 50, 75);
+    const Span right = brightColumns(picture, 700, 1024, 50, 75);
+    EXPECT_TRUE(near(left.first, 100, 3)) << left.first;
+    EXPECT_TRUE(near((centre.first + centre.last) / 2, 500, 3))
+        << centre.first << ".." << centre.last;
+    EXPECT_TRUE(near(right.last, 900, 3)) << right.last;
+    // Both lines of the right-aligned text end at x = 900; the second starts one line lower.
+    const Span first = brightColumns(picture, 700, 1024, 200, 222);
+    const Span second = brightColumns(picture, 700, 1024, 225, 250);
+    EXPECT_TRUE(near(first.last, 900, 3)) << first.last;
+    EXPECT_TRUE(near(second.last, 900, 3)) << second.last;
+    EXPECT_LT(second.first, first.first - 60); // the long line reaches much further left
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, OutlineIsADarkerToneOfTheTextColourBehindTheFill) {
+    canvas_->beginFrame();
+    canvas_->drawText("O", FontRole::Large, Color{255, 200, 0, 255}, Align::Left, 100, 100);
+    canvas_->endFrame();
+    SDL_Surface* picture = screenshot();
+    ASSERT_NE(picture, nullptr);
+    int fill = 0;
+    int outline = 0;
+    for (int y = 90; y < 160; ++y) {
+        for (int x = 90; x < 150; ++x) {
+            const SDL_Color c = sdl_test::pixelAt(picture, x, y);
+            if (c.r > 230 && c.g > 170)
+                ++fill;
+            else if (near(c.r, 64, 12) && near(c.g, 50, 12) && c.b < 8)
+                ++outline;
+        }
+    }
+    EXPECT_GT(fill, 100);
+    EXPECT_GT(outline, 100);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, SpritesAndTextAreRasterisedAgainAtANewOutputScale) {
+    struct Case {
+        int windowWidth, windowHeight;
+        double scale;
+        int rasterSide; // sRed is 100 logical pixels square
+    };
+    const Case cases[] = {{1024, 640, 1.0, 100},
+                          {2048, 1280, 2.0, 200},
+                          {800, 800, 0.78125, 78},
+                          {3840, 2160, 3.375, 338}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight));
+        resizeWindow(c.windowWidth, c.windowHeight);
+        canvas_->beginFrame();
+        canvas_->drawSprite("sRed", 0, 0, 0);
+        canvas_->drawText("7", FontRole::Standard, Color{}, Align::Left, 0, 0);
+        canvas_->endFrame();
+        EXPECT_DOUBLE_EQ(canvas_->outputScale(), c.scale);
+        const auto size = canvas_->spriteRasterSize("sRed");
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, c.rasterSide);
+        EXPECT_EQ(size->height, c.rasterSide);
+        EXPECT_FALSE(canvas_->spriteRasterSize("sStrip")) << "made before it was drawn";
+        EXPECT_EQ(canvas_->cachedTextCount(), 1u) << "the old scale's text is gone";
+    }
+}
+
+TEST_F(SdlCanvasTest, ChangingTextStaysWithinTheCacheBound) {
+    for (int value = 0; value < 200; ++value) {
+        canvas_->beginFrame();
+        canvas_->drawText("CREDIT", FontRole::HudLabel, Color{}, Align::Left, 10, 10);
+        const std::string credit = std::to_string(value) + " credits";
+        canvas_->drawText(credit, FontRole::Standard, Color{}, Align::Right, 300, 10);
+        canvas_->endFrame();
+    }
+    EXPECT_LE(canvas_->cachedTextCount(), 16u);
+    EXPECT_GE(canvas_->cachedTextCount(), 2u);
+}
+
+TEST_F(SdlCanvasTest, AMissingSpriteFileIsReportedAndDrawsNothing) {
+    std::string error;
+    EXPECT_FALSE(canvas_->preload(error));
+    EXPECT_NE(error.find("sprites/sMissing.svg"), std::string::npos) << error;
+    EXPECT_TRUE(canvas_->spriteRasterSize("sRed")) << "the others still load";
+    EXPECT_TRUE(canvas_->spriteRasterSize("sStrip"));
+    canvas_->beginFrame();
+    canvas_->drawSprite("sMissing", 0, 0, 0);
+    canvas_->drawSprite("sMissing", 0, 0, 0);
+    canvas_->endFrame();
+    SDL_Surface* picture = screenshot();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 5, 5), kBlack));
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* roles; // null: no roles.txt at all
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"no table", nullptr, "fonts/roles.txt"},
+        {"a role missing", "Standard DejaVuSans.ttf 20 0\n", "no line for role Large"},
+        {"a bad size", "Standard DejaVuSans.ttf big 0\n", "line 1"},
+        {"a missing font file",
+         "Standard Nope.ttf 20 0\nLarge DejaVuSans.ttf 40 3\nDialog DejaVuSans.ttf 22 0\n"
+         "HudLabel DejaVuSans.ttf 16 1\nBanner DejaVuSans.ttf 30 2\n"
+         "SmallBanner DejaVuSans.ttf 18 1\n",
+         "fonts/Nope.ttf"},
+    };
+    canvas_.reset();
+    const auto roles = std::filesystem::path(assetDir()) / "fonts/roles.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(roles);
+        if (c.roles != nullptr)
+            std::ofstream(roles) << c.roles;
+        std::string error;
+        EXPECT_EQ(SdlCanvas::create(assetDir(), {}, error), nullptr);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "SdlTestSupport.hpp"
+#include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/SdlShell.hpp"
+
+#include <filesystem>
+
+namespace {
+
+using platform::PlatformKind;
+using platform::sdl::platformKindFromName;
+
+class SdlSystemTest : public sdl_test::SdlTest {};
+
+TEST_F(SdlSystemTest, SaveFolderIsMadeWhereTheSystemKeepsAppData) {
+    const std::string folder = platform::sdl::prefPath();
+    ASSERT_FALSE(folder.empty());
+    // XDG_DATA_HOME points into the test's temporary folder.
+    EXPECT_EQ(folder.rfind((tempPath() / "data").string(), 0), 0u) << folder;
+    EXPECT_NE(folder.find("SurgeKeno"), std::string::npos) << folder;
+    EXPECT_EQ(folder.back(), '/');
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    const std::string base = platform::sdl::basePath();
+    ASSERT_FALSE(base.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(base));
+}
+
+TEST_F(SdlSystemTest, TheDummyDriverIsKnownToShowNothing) {
+    EXPECT_EQ(system_->videoDriver(), "dummy");
+    EXPECT_TRUE(platform::sdl::videoIsHeadless());
+    platform::sdl::reportFatal("test: a fatal report under the dummy driver shows no dialog");
+}
+
+TEST_F(SdlSystemTest, AssetFilesAreReadWholeAndMissingOnesAreNamed) {
+    const auto manifestText =
+        platform::sdl::readAssetFile(platform::sdl::joinPath(assetDir(), "sprites/manifest.txt"));
+    ASSERT_TRUE(manifestText);
+    EXPECT_EQ(manifestText->rfind("# name", 0), 0u);
+    const auto font =
+        platform::sdl::readAssetFile(platform::sdl::joinPath(assetDir(), "fonts/DejaVuSans.ttf"));
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->size(), std::filesystem::file_size(tempPath() / "assets/fonts/DejaVuSans.ttf"));
+    EXPECT_FALSE(platform::sdl::readAssetFile(assetDir() + "/nothing.txt"));
+
+    std::string error;
+    const std::string empty = (tempPath() / "empty").string();
+    EXPECT_FALSE(platform::sdl::loadSpriteManifest(empty, error));
+    EXPECT_NE(error.find(empty + "/sprites/manifest.txt"), std::string::npos) << error;
+}
+
+TEST(AssetPaths, JoinWithOneSeparator) {
+    EXPECT_EQ(platform::sdl::joinPath("assets", "sounds/Ding.wav"), "assets/sounds/Ding.wav");
+    EXPECT_EQ(platform::sdl::joinPath("/opt/game/", "assets"), "/opt/game/assets");
+    EXPECT_EQ(platform::sdl::joinPath("C:\\Game\\", "assets"), "C:\\Game\\assets");
+    EXPECT_EQ(platform::sdl::joinPath("", "assets"), "assets");
+}
+
+TEST(SdlShell, PlatformNamesMapToTheGamesKinds) {
+    struct Case {
+        const char* name;
+        bool winRtMobile;
+        PlatformKind kind;
+    };
+    const Case cases[] = {
+        {"Android", false, PlatformKind::Android},   {"iOS", false, PlatformKind::Ios},
+        {"WinRT", true, PlatformKind::WindowsPhone}, {"WinRT", false, PlatformKind::WindowsStore},
+        {"Windows", false, PlatformKind::Windows},   {"Linux", false, PlatformKind::Linux},
+        {"Mac OS X", false, PlatformKind::MacOs},    {"Emscripten", false, PlatformKind::Web},
+        {"FreeBSD", false, PlatformKind::Other},     {"Unknown", false, PlatformKind::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platformKindFromName(c.name, c.winRtMobile), c.kind);
+    }
+#if defined(__linux__) && !defined(__ANDROID__)
+    EXPECT_EQ(platform::sdl::SdlShell().platformKind(), PlatformKind::Linux);
+#endif
+}
+
+} // namespace

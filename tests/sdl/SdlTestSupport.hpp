@@ -1,0 +1,41 @@
+// Shared set-up for the SDL platform tests: dummy drivers, a temporary save folder, test assets.
+#pragma once
+
+#include "platform/sdl/SdlSystem.hpp"
+#include "support/TempFolder.hpp"
+
+#include <SDL.h>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace sdl_test {
+
+// The test asset folder's sprites: sRed (100x100, origin 0,0, solid red), sStrip (two 50x50
+// frames, red then green, origin 25,25), sIcon and sMissing (in the manifest, no file). Fonts:
+// every role is DejaVu Sans; Standard 20 pt without outline, Large 40 pt with a 3 px outline.
+// Sounds: Blip (50 ms) and Loop (100 ms).
+void writeTestAssets(const std::filesystem::path& folder);
+
+// A 16-bit mono WAV of a quiet tone lasting `milliseconds`.
+void writeWav(const std::filesystem::path& file, int milliseconds);
+
+// Starts SDL on the dummy video and audio drivers with the save folder inside a temporary
+// folder, and writes the test assets there.
+class SdlTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string assetDir() const { return (temp_.path() / "assets").string(); }
+    const std::filesystem::path& tempPath() const { return temp_.path(); }
+
+    testing_support::TempFolder temp_;
+    std::unique_ptr<platform::sdl::SdlSystem> system_;
+};
+
+// The RGBA of the pixel at (x, y) of a surface in any format.
+SDL_Color pixelAt(SDL_Surface* surface, int x, int y);
+
+} // namespace sdl_test
