@@ -1,0 +1,140 @@
+// The base of every entity kind: position, sprite, animation, motion, twelve frame timers, and
+// do-nothing handlers for the events a kind reacts to.
+#pragma once
+
+#include "engine/Kind.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class Audio;
+class Canvas;
+class Random;
+class Shell;
+struct SpriteInfo;
+} // namespace platform
+
+namespace state {
+struct GameState;
+class SaveFile;
+} // namespace state
+
+namespace engine {
+
+class Runtime;
+
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0; // right and bottom excluded
+
+    bool contains(double x, double y) const {
+        return x >= left && x < right && y >= top && y < bottom;
+    }
+    bool overlaps(const Box& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
+};
+
+inline constexpr int kTimerCount = 12;
+
+class Entity {
+public:
+    explicit Entity(Kind kind) : kind_(kind) {}
+    virtual ~Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    // Handlers. Creation runs when the entity is made, destruction when it is destroyed on its
+    // own (not when its screen ends, and neither when it changes kind).
+    virtual void onCreate() {}
+    virtual void onDestroy() {}
+    virtual void onScreenStart() {}
+    virtual void onTimer(int /*timer*/) {}
+    virtual void onUpdate() {}
+    virtual void onPress() {}
+    virtual void onOverlap(Entity& /*other*/) {}
+    // Draws the entity; the default draws its sprite at its frame.
+    virtual void onDraw(platform::Canvas& canvas);
+    // Presses inside the sprite box reach onPress only for kinds that answer true.
+    virtual bool handlesPresses() const { return false; }
+
+    Kind kind() const { return kind_; }
+    bool alive() const { return alive_; }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    void setPosition(double x, double y) {
+        x_ = x;
+        y_ = y;
+    }
+
+    // The sprite must be listed in the sprite manifest; an empty name means no sprite.
+    void setSprite(std::string_view name);
+    std::string_view sprite() const;
+    const platform::SpriteInfo* spriteInfo() const { return sprite_; }
+    double frame() const { return frame_; }
+    void setFrame(double frame) { frame_ = frame; }
+    // Sprite frames advanced per game frame, after drawing; the animation loops.
+    double animationSpeed() const { return animationSpeed_; }
+    void setAnimationSpeed(double framesPerFrame) { animationSpeed_ = framesPerFrame; }
+
+    // Straight-line motion, pixels per frame.
+    void setMotion(double dx, double dy) {
+        dx_ = dx;
+        dy_ = dy;
+    }
+    double motionX() const { return dx_; }
+    double motionY() const { return dy_; }
+    bool moving() const { return dx_ != 0 || dy_ != 0; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool visible) { visible_ = visible; }
+    // Entities of greater depth are drawn first, behind the others.
+    int depth() const { return depth_; }
+    void setDepth(int depth) { depth_ = depth; }
+
+    // Arms timer `timer` (0..11) to fire after `frames` frames: 1 fires on the next frame.
+    // Zero or fewer frames switch it off.
+    void setTimer(int timer, int frames);
+    // Frames left until timer `timer` fires, 0 when it is off.
+    int timerFrames(int timer) const;
+
+    // The sprite box in screen pixels, none without a sprite.
+    std::optional<Box> box() const;
+
+    // Asks the runtime to overlap-test this entity against every entity of a kind or family.
+    void watchOverlap(std::string_view familyOrKind);
+
+protected:
+    Runtime& runtime() const;
+    state::GameState& state() const;
+    state::SaveFile& save() const;
+    platform::Audio& audio() const;
+    platform::Shell& shell() const;
+    platform::Random& random() const;
+    void destroy();
+
+private:
+    friend class Runtime;
+    void resolveSprite();
+
+    Kind kind_;
+    Runtime* runtime_ = nullptr;
+    bool alive_ = true;
+    long serial_ = 0; // creation order, to keep the drawing order of equal depths stable
+    double x_ = 0, y_ = 0;
+    const platform::SpriteInfo* sprite_ = nullptr;
+    std::string pendingSprite_; // named before the entity joined a runtime
+    double frame_ = 0;
+    double animationSpeed_ = 1;
+    double dx_ = 0, dy_ = 0;
+    bool visible_ = true;
+    int depth_ = 0;
+    std::array<long, kTimerCount> timerDue_{}; // the frame a timer fires in, 0 when off
+    std::array<std::string_view, 4> overlapWatches_{};
+    int overlapWatchCount_ = 0;
+};
+
+} // namespace engine

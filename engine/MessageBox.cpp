@@ -1,0 +1,54 @@
+#include "engine/MessageBox.hpp"
+
+#include "platform/Canvas.hpp"
+#include "platform/SpriteManifest.hpp"
+
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr platform::Color kDim{0, 0, 0, 150};
+constexpr platform::Color kText{0xFF, 0xF6, 0xE0, 0xFF};
+constexpr std::string_view kPanel = "sMessageBox";
+constexpr std::string_view kPanelHorror = "sMessageBoxHorror";
+constexpr std::string_view kButton = "sOkButton";
+
+// Texts are centred on the panel, a little above its middle, line by line.
+constexpr double kTextTopOffset = -95;
+
+} // namespace
+
+void ModalMessage::show(std::string text, std::function<void()> afterOk) {
+    showing_ = true;
+    text_ = std::move(text);
+    afterOk_ = std::move(afterOk);
+}
+
+Box ModalMessage::okBox(const platform::SpriteManifest& sprites) const {
+    const platform::SpriteInfo* button = sprites.find(kButton);
+    const double width = button ? button->width : 180;
+    const double height = button ? button->height : 60;
+    const double top = kCentreY + kButtonOffsetY - height / 2;
+    return Box{kCentreX - width / 2, top, kCentreX + width / 2, top + height};
+}
+
+std::function<void()> ModalMessage::dismiss() {
+    showing_ = false;
+    text_.clear();
+    return std::exchange(afterOk_, {});
+}
+
+void ModalMessage::draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites,
+                        bool horror) const {
+    canvas.fillRect(0, 0, platform::kLogicalWidth, platform::kLogicalHeight, kDim);
+    const bool horrorPanel = horror && sprites.find(kPanelHorror) != nullptr;
+    canvas.drawSprite(horrorPanel ? kPanelHorror : kPanel, 0, kCentreX, kCentreY);
+    canvas.drawText(text_, platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
+                    kCentreY + kTextTopOffset);
+    canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY);
+    canvas.drawText("OK", platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
+                    kCentreY + kButtonOffsetY - 14);
+}
+
+} // namespace engine

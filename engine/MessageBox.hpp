@@ -1,0 +1,40 @@
+// The game's own modal message box: one text and an OK button, drawn in the game's style.
+#pragma once
+
+#include "engine/Entity.hpp"
+
+#include <functional>
+#include <string>
+
+namespace platform {
+class Canvas;
+class SpriteManifest;
+} // namespace platform
+
+namespace engine {
+
+class ModalMessage {
+public:
+    static constexpr double kCentreX = 512;
+    static constexpr double kCentreY = 320;
+    static constexpr double kButtonOffsetY = 95;
+
+    void show(std::string text, std::function<void()> afterOk);
+    bool showing() const { return showing_; }
+    const std::string& text() const { return text_; }
+
+    // Where the OK button can be pressed.
+    Box okBox(const platform::SpriteManifest& sprites) const;
+
+    // Closes the box; returns what its caller asked to run after OK (may be empty).
+    std::function<void()> dismiss();
+
+    void draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites, bool horror) const;
+
+private:
+    bool showing_ = false;
+    std::string text_;
+    std::function<void()> afterOk_;
+};
+
+} // namespace engine

@@ -1,0 +1,361 @@
+#include "engine/Runtime.hpp"
+
+#include "platform/Canvas.hpp"
+#include "platform/Input.hpp"
+#include "platform/SpriteManifest.hpp"
+#include "state/GameState.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool onCanvas(double x, double y) {
+    return x >= 0 && x < platform::kLogicalWidth && y >= 0 && y < platform::kLogicalHeight;
+}
+
+} // namespace
+
+Runtime::Runtime(Services services) : services_(services) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::registerKind(std::string name, KindFactory factory) {
+    kinds_[std::move(name)] = std::move(factory);
+}
+
+void Runtime::registerFamily(std::string base, int first, int last, FamilyFactory factory) {
+    assert(first > 0 && first <= last);
+    families_[std::move(base)] = Family{first, last, std::move(factory)};
+}
+
+void Runtime::registerScreen(ScreenDef screen) {
+    std::string name = screen.name;
+    screens_[std::move(name)] = std::move(screen);
+}
+
+std::optional<Kind> Runtime::kindNamed(std::string_view name) const {
+    for (const auto& [kindName, factory] : kinds_)
+        if (kindName == name)
+            return Kind(kindName);
+    for (const auto& [base, family] : families_) {
+        if (name.substr(0, base.size()) != base || name.size() == base.size())
+            continue;
+        const std::string_view digits = name.substr(base.size());
+        int number = 0;
+        const auto [end, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (ec == std::errc{} && end == digits.data() + digits.size() && digits.front() != '0' &&
+            number >= family.first && number <= family.last)
+            return Kind(base, number);
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Entity> Runtime::make(Kind kind) const {
+    if (kind.numbered()) {
+        const auto it = families_.find(std::string(kind.base()));
+        assert(it != families_.end() && "unregistered family");
+        return it->second.factory(kind.number());
+    }
+    const auto it = kinds_.find(std::string(kind.base()));
+    assert(it != kinds_.end() && "unregistered kind");
+    return it->second();
+}
+
+Entity& Runtime::adopt(std::unique_ptr<Entity> entity, double x, double y) {
+    Entity& adopted = *entity;
+    adopted.runtime_ = this;
+    adopted.serial_ = nextSerial_++;
+    adopted.setPosition(x, y);
+    adopted.resolveSprite();
+    entities_.push_back(std::move(entity));
+    return adopted;
+}
+
+Entity& Runtime::create(Kind kind, double x, double y) {
+    Entity& entity = adopt(make(kind), x, y);
+    entity.onCreate();
+    return entity;
+}
+
+Entity& Runtime::create(std::string_view kindName, double x, double y) {
+    const std::optional<Kind> kind = kindNamed(kindName);
+    assert(kind && "unregistered kind");
+    return create(*kind, x, y);
+}
+
+void Runtime::destroy(Entity& entity) {
+    if (!entity.alive_)
+        return;
+    entity.alive_ = false;
+    sweepNeeded_ = true;
+    entity.onDestroy();
+}
+
+void Runtime::destroyAll(std::string_view familyOrKind) {
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        Entity& entity = *entities_[i];
+        if (entity.alive_ && entity.kind().is(familyOrKind))
+            destroy(entity);
+    }
+}
+
+bool Runtime::exists(std::string_view familyOrKind) const { return find(familyOrKind) != nullptr; }
+
+int Runtime::count(std::string_view familyOrKind) const {
+    int total = 0;
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->kind().is(familyOrKind))
+            ++total;
+    return total;
+}
+
+Entity* Runtime::find(std::string_view familyOrKind) const {
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->kind().is(familyOrKind))
+            return entity.get();
+    return nullptr;
+}
+
+Entity& Runtime::changeKind(Entity& entity, Kind kind) {
+    assert(entity.alive_);
+    std::unique_ptr<Entity> replacement = make(kind);
+    replacement->runtime_ = this;
+    replacement->serial_ = entity.serial_;
+    replacement->setPosition(entity.x(), entity.y());
+    replacement->resolveSprite();
+    Entity& changed = *replacement;
+    const auto slot = std::find_if(entities_.begin(), entities_.end(),
+                                   [&](const auto& held) { return held.get() == &entity; });
+    assert(slot != entities_.end());
+    // The old object may be running the handler that asked for the change: keep it alive
+    // (but dead to events) until the frame ends.
+    entity.alive_ = false;
+    retired_.push_back(std::move(*slot));
+    *slot = std::move(replacement);
+    return changed;
+}
+
+void Runtime::forEach(const std::function<void(Entity&)>& visit) const {
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (entities_[i]->alive_)
+            visit(*entities_[i]);
+}
+
+bool Runtime::hasScreen(std::string_view screen) const {
+    return screens_.find(std::string(screen)) != screens_.end();
+}
+
+void Runtime::start(std::string_view screen) {
+    const auto it = screens_.find(std::string(screen));
+    assert(it != screens_.end() && "unregistered screen");
+    buildScreen(it->second);
+}
+
+void Runtime::gotoScreen(std::string_view screen) {
+    const auto it = screens_.find(std::string(screen));
+    assert(it != screens_.end() && "unregistered screen");
+    pendingScreen_ = &it->second;
+}
+
+void Runtime::restartScreen() { pendingScreen_ = screen_; }
+
+void Runtime::buildScreen(const ScreenDef& screen) {
+    // Every entity of the old screen ends with it, timers included, without its handlers.
+    for (auto& entity : entities_)
+        entity->alive_ = false;
+    retired_.clear();
+    entities_.clear();
+    if (message_.showing())
+        message_.dismiss();
+    screen_ = &screen;
+    backgroundVisible_ = true;
+    for (const LayoutItem& item : screen.layout)
+        create(item.kind, item.x, item.y);
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (entities_[i]->alive_)
+            entities_[i]->onScreenStart();
+    sweep();
+}
+
+void Runtime::step() {
+    ++frameNumber_;
+    backPressed_ = false;
+    if (!message_.showing()) {
+        ++clock_;
+        runTimers();
+        sweep();
+    }
+    runEvents();
+    sweep();
+    if (!message_.showing()) {
+        runUpdates();
+        sweep();
+        runMovement();
+        sweep();
+        runOverlaps();
+        sweep();
+    }
+    draw();
+    if (!message_.showing())
+        animate();
+    retired_.clear();
+    if (pendingScreen_ != nullptr) {
+        const ScreenDef* next = std::exchange(pendingScreen_, nullptr);
+        buildScreen(*next);
+    }
+}
+
+void Runtime::runTimers() {
+    const std::size_t count = entities_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entity& entity = *entities_[i];
+        for (int timer = 0; timer < kTimerCount && entity.alive_; ++timer) {
+            auto& due = entity.timerDue_[static_cast<std::size_t>(timer)];
+            if (due == clock_) {
+                due = 0;
+                entity.onTimer(timer);
+            }
+        }
+    }
+}
+
+void Runtime::runEvents() {
+    events_.clear();
+    services_.input.poll(events_);
+    for (const platform::InputEvent& event : events_) {
+        switch (event.type) {
+        case platform::InputEvent::Type::Quit:
+            endProgram();
+            break;
+        case platform::InputEvent::Type::Back:
+            // The back key answers an open message box like its OK button.
+            if (message_.showing())
+                dismissMessage();
+            else
+                backPressed_ = true;
+            break;
+        case platform::InputEvent::Type::Press:
+            if (!onCanvas(event.x, event.y))
+                break; // a press in the letterbox bars hits nothing
+            if (message_.showing()) {
+                if (messageOkBox().contains(event.x, event.y))
+                    dismissMessage();
+                break;
+            }
+            press(event.x, event.y);
+            break;
+        }
+    }
+}
+
+void Runtime::press(double x, double y) {
+    // Everything under the pointer is found first, so an entity that a press handler creates
+    // does not receive the same press.
+    pressed_.clear();
+    for (const auto& entity : entities_) {
+        if (!entity->alive_ || !entity->handlesPresses())
+            continue;
+        const std::optional<Box> box = entity->box();
+        if (box && box->contains(x, y))
+            pressed_.push_back(entity.get());
+    }
+    for (Entity* entity : pressed_)
+        if (entity->alive_ && !message_.showing())
+            entity->onPress();
+}
+
+void Runtime::runUpdates() {
+    const std::size_t count = entities_.size();
+    for (std::size_t i = 0; i < count && !message_.showing(); ++i)
+        if (entities_[i]->alive_)
+            entities_[i]->onUpdate();
+}
+
+void Runtime::runMovement() {
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->moving())
+            entity->setPosition(entity->x() + entity->dx_, entity->y() + entity->dy_);
+}
+
+void Runtime::runOverlaps() {
+    const std::size_t count = entities_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entity& watcher = *entities_[i];
+        for (int w = 0; w < watcher.overlapWatchCount_ && watcher.alive_; ++w) {
+            const std::optional<Box> mine = watcher.box();
+            if (!mine)
+                break;
+            const std::string_view wanted = watcher.overlapWatches_[static_cast<std::size_t>(w)];
+            for (std::size_t j = 0; j < count && watcher.alive_; ++j) {
+                Entity& other = *entities_[j];
+                if (j == i || !other.alive_ || !other.kind().is(wanted))
+                    continue;
+                const std::optional<Box> theirs = other.box();
+                if (theirs && mine->overlaps(*theirs))
+                    watcher.onOverlap(other);
+            }
+        }
+    }
+}
+
+void Runtime::draw() {
+    platform::Canvas& canvas = services_.canvas;
+    canvas.beginFrame();
+    const bool horror = services_.state.theme == 2;
+    if (screen_ != nullptr && backgroundVisible_) {
+        const std::string& background =
+            horror ? screen_->horrorBackground : screen_->classicBackground;
+        if (!background.empty())
+            canvas.drawSprite(background, 0, 0, 0);
+    }
+    drawOrder_.clear();
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->visible_)
+            drawOrder_.push_back(entity.get());
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Entity* a, const Entity* b) {
+        return a->depth_ != b->depth_ ? a->depth_ > b->depth_ : a->serial_ < b->serial_;
+    });
+    for (Entity* entity : drawOrder_)
+        entity->onDraw(canvas);
+    if (message_.showing())
+        message_.draw(canvas, services_.sprites, horror);
+    canvas.endFrame();
+}
+
+void Runtime::animate() {
+    for (const auto& entity : entities_) {
+        if (!entity->alive_ || entity->animationSpeed_ == 0 || entity->sprite_ == nullptr)
+            continue;
+        const double frames = entity->sprite_->frames;
+        double next = entity->frame_ + entity->animationSpeed_;
+        if (next >= frames || next < 0)
+            next -= frames * std::floor(next / frames);
+        entity->frame_ = next;
+    }
+}
+
+void Runtime::sweep() {
+    if (!sweepNeeded_)
+        return;
+    sweepNeeded_ = false;
+    std::erase_if(entities_, [](const auto& entity) { return !entity->alive_; });
+}
+
+void Runtime::showMessage(std::string text, std::function<void()> afterOk) {
+    message_.show(std::move(text), std::move(afterOk));
+}
+
+Box Runtime::messageOkBox() const { return message_.okBox(services_.sprites); }
+
+void Runtime::dismissMessage() {
+    if (std::function<void()> after = message_.dismiss())
+        after();
+}
+
+} // namespace engine

@@ -1,0 +1,138 @@
+// The game's runtime: kinds, screens, entities and the fixed-order frame.
+//
+// One frame runs, strictly in this order: timers that are due; pointer and key events; per-frame
+// updates; movement of moving entities; overlap events; drawing. Sprite animation advances after
+// drawing, and a screen change asked for during the frame takes effect when the frame ends.
+#pragma once
+
+#include "engine/Entity.hpp"
+#include "engine/MessageBox.hpp"
+#include "engine/Screen.hpp"
+#include "engine/Services.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+struct InputEvent;
+}
+
+namespace engine {
+
+class Runtime {
+public:
+    using KindFactory = std::function<std::unique_ptr<Entity>()>;
+    using FamilyFactory = std::function<std::unique_ptr<Entity>(int number)>;
+
+    explicit Runtime(Services services);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Registration, before the first screen starts.
+    void registerKind(std::string name, KindFactory factory);
+    void registerFamily(std::string base, int first, int last, FamilyFactory factory);
+    void registerScreen(ScreenDef screen);
+
+    // The kind named `name` ("StartRoll", "Normal17"); none when no such kind is registered.
+    std::optional<Kind> kindNamed(std::string_view name) const;
+
+    bool hasScreen(std::string_view screen) const;
+    // Builds `screen` at once; the program's entry uses it for the first screen.
+    void start(std::string_view screen);
+    // Leaves the current screen for `screen` when this frame ends.
+    void gotoScreen(std::string_view screen);
+    // Ends and builds the current screen again when this frame ends.
+    void restartScreen();
+    const std::string& screenName() const { return screen_ ? screen_->name : noScreen_; }
+    void endProgram() { ended_ = true; }
+    bool ended() const { return ended_; }
+
+    // Entities. Creation runs the kind's creation handler; destruction its destruction handler,
+    // and the entity receives no event afterwards.
+    Entity& create(Kind kind, double x, double y);
+    Entity& create(std::string_view kindName, double x, double y);
+    void destroy(Entity& entity);
+    // Destroys every entity of a kind ("Normal5") or of a family ("Normal").
+    void destroyAll(std::string_view familyOrKind);
+    bool exists(std::string_view familyOrKind) const;
+    int count(std::string_view familyOrKind) const;
+    // The first living entity of a kind or family, or null.
+    Entity* find(std::string_view familyOrKind) const;
+    // Turns `entity` into `kind` in place: same position and place in the drawing order, the new
+    // kind's look and handlers, and neither a creation nor a destruction handler runs.
+    Entity& changeKind(Entity& entity, Kind kind);
+    // Calls `visit` for every living entity, in creation order.
+    void forEach(const std::function<void(Entity&)>& visit) const;
+
+    // Runs one frame.
+    void step();
+    long frameNumber() const { return frameNumber_; }
+    // Frames the game has advanced: it stands still while the modal message box is up, and the
+    // entities' timers count by it.
+    long clock() const { return clock_; }
+    // The back key arrived with this frame's events.
+    bool backPressed() const { return backPressed_; }
+
+    // The modal message box: while it is up nothing else on the screen advances or reacts;
+    // `afterOk` runs when the player dismisses it.
+    void showMessage(std::string text, std::function<void()> afterOk = {});
+    bool messageShowing() const { return message_.showing(); }
+    const std::string& messageText() const { return message_.text(); }
+    Box messageOkBox() const;
+
+    void setBackgroundVisible(bool visible) { backgroundVisible_ = visible; }
+    bool backgroundVisible() const { return backgroundVisible_; }
+
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+
+private:
+    struct Family {
+        int first = 0;
+        int last = 0;
+        FamilyFactory factory;
+    };
+
+    std::unique_ptr<Entity> make(Kind kind) const;
+    Entity& adopt(std::unique_ptr<Entity> entity, double x, double y);
+    void buildScreen(const ScreenDef& screen);
+    void runTimers();
+    void runEvents();
+    void press(double x, double y);
+    void runUpdates();
+    void runMovement();
+    void runOverlaps();
+    void draw();
+    void animate();
+    void sweep();
+    void dismissMessage();
+
+    Services services_;
+    std::unordered_map<std::string, KindFactory> kinds_;
+    std::unordered_map<std::string, Family> families_;
+    std::unordered_map<std::string, ScreenDef> screens_;
+    const ScreenDef* screen_ = nullptr;
+    const ScreenDef* pendingScreen_ = nullptr;
+    std::string noScreen_;
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::vector<std::unique_ptr<Entity>> retired_; // replaced by a kind change this frame
+    std::vector<Entity*> drawOrder_;
+    std::vector<Entity*> pressed_;
+    std::vector<platform::InputEvent> events_;
+    ModalMessage message_;
+    long frameNumber_ = 0;
+    long clock_ = 0;
+    long nextSerial_ = 0;
+    bool backPressed_ = false;
+    bool ended_ = false;
+    bool backgroundVisible_ = true;
+    bool sweepNeeded_ = false;
+};
+
+} // namespace engine

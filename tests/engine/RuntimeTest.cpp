@@ -1,0 +1,386 @@
+#include "RuntimeHarness.hpp"
+#include "engine/Frames.hpp"
+#include "engine/NumberText.hpp"
+
+#include <algorithm>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace engine_tests {
+namespace {
+
+using engine::Entity;
+using engine::Kind;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+using Log = std::vector<std::string>;
+
+// An entity that writes every handler it runs into a shared log, named after its kind.
+class Probe : public Entity {
+public:
+    Probe(Kind kind, Log& log, bool pressable = true)
+        : Entity(kind), log_(log), pressable_(pressable) {
+        setSprite("sDot");
+        setAnimationSpeed(0);
+    }
+    void onCreate() override { note("create"); }
+    void onDestroy() override { note("destroy"); }
+    void onScreenStart() override { note("start"); }
+    void onTimer(int timer) override { note("timer" + std::to_string(timer)); }
+    void onUpdate() override { note("update"); }
+    void onPress() override { note("press"); }
+    void onOverlap(Entity& other) override { note("overlap " + other.kind().name()); }
+    void onDraw(platform::Canvas&) override { note("draw"); }
+    bool handlesPresses() const override { return pressable_; }
+
+    void note(const std::string& what) { log_.push_back(kind().name() + " " + what); }
+
+private:
+    Log& log_;
+    bool pressable_;
+};
+
+struct RuntimeTest : ::testing::Test {
+    RuntimeHarness game;
+    Log log;
+
+    void SetUp() override {
+        game.runtime.registerKind("A", [this] { return std::make_unique<Probe>(Kind("A"), log); });
+        game.runtime.registerKind("B", [this] { return std::make_unique<Probe>(Kind("B"), log); });
+        game.runtime.registerKind(
+            "Plain", [this] { return std::make_unique<Probe>(Kind("Plain"), log, false); });
+        game.runtime.registerFamily("De", 1, 50, [this](int number) {
+            return std::make_unique<Probe>(Kind("De", number), log);
+        });
+        game.runtime.registerScreen(
+            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
+        game.runtime.registerScreen({.name = "Two",
+                                     .classicBackground = "",
+                                     .horrorBackground = "",
+                                     .layout = {{"A", 100, 100}, {"B", 300, 300}}});
+        game.runtime.start("Empty");
+    }
+};
+
+TEST_F(RuntimeTest, FrameRunsTimersEventsUpdatesMovementOverlapsThenDrawing) {
+    Entity& a = game.runtime.create("A", 100, 100);
+    game.runtime.create("B", 104, 100);
+    a.watchOverlap("B");
+    a.setTimer(3, 1);
+    a.setMotion(2, 0);
+    game.input.pressAt(100, 100);
+    log.clear();
+
+    game.step();
+
+    EXPECT_THAT(log, ElementsAre("A timer3", "A press", "B press", "A update", "B update",
+                                 "A overlap B", "A draw", "B draw"));
+    EXPECT_EQ(a.x(), 102); // moved after the updates, before the overlap test
+}
+
+TEST_F(RuntimeTest, MovementHappensBeforeOverlapsAreTested) {
+    // 11 pixels apart, so the 10-pixel boxes overlap only once A has moved 2 pixels closer.
+    Entity& a = game.runtime.create("A", 100, 100);
+    game.runtime.create("B", 111, 100);
+    a.watchOverlap("B");
+    a.setMotion(2, 0);
+    log.clear();
+
+    game.step();
+
+    EXPECT_THAT(log, ::testing::Contains("A overlap B"));
+}
+
+TEST_F(RuntimeTest, TimerFiresExactlyOnItsFrame) {
+    for (const int delay : {1, 2, engine::frames(0.75)}) {
+        SCOPED_TRACE(delay);
+        Entity& a = game.runtime.create("A", 0, 0);
+        a.setTimer(0, delay);
+        log.clear();
+        game.step(delay - 1);
+        EXPECT_THAT(log, ::testing::Not(::testing::Contains("A timer0")));
+        EXPECT_EQ(a.timerFrames(0), 1);
+        game.step();
+        EXPECT_THAT(log, ::testing::Contains("A timer0"));
+        EXPECT_EQ(a.timerFrames(0), 0);
+        log.clear();
+        game.step(3);
+        EXPECT_THAT(log, ::testing::Not(::testing::Contains("A timer0"))); // once only
+        game.runtime.destroy(a);
+    }
+}
+
+// Re-arms itself for the next frame; the first time, it also arms a later entity's timer for the
+// next frame.
+class Ticker : public Probe {
+public:
+    Ticker(Log& log, Entity*& other) : Probe(Kind("Ticker"), log), other_(other) {}
+    void onTimer(int timer) override {
+        Probe::onTimer(timer);
+        setTimer(0, 1);
+        if (other_ != nullptr && !armedOther_)
+            other_->setTimer(1, 1);
+        armedOther_ = true;
+    }
+
+private:
+    Entity*& other_;
+    bool armedOther_ = false;
+};
+
+TEST_F(RuntimeTest, TimerArmedForTheNextFrameDuringTheTimerPhaseWaitsForTheNextFrame) {
+    Entity* later = nullptr;
+    game.runtime.registerKind("Ticker",
+                              [this, &later] { return std::make_unique<Ticker>(log, later); });
+    Entity& ticker = game.runtime.create("Ticker", 0, 0);
+    later = &game.runtime.create("B", 0, 0);
+    ticker.setTimer(0, 1);
+
+    for (int frame = 1; frame <= 3; ++frame) {
+        log.clear();
+        game.step();
+        const Log expected = frame == 2 ? Log{"Ticker timer0", "B timer1"} : Log{"Ticker timer0"};
+        Log timers;
+        for (const auto& line : log)
+            if (line.find("timer") != std::string::npos)
+                timers.push_back(line);
+        EXPECT_EQ(timers, expected) << "frame " << frame;
+    }
+}
+
+// Destroys the entity it was given when pressed.
+class Killer : public Probe {
+public:
+    Killer(Log& log, Entity*& victim) : Probe(Kind("Killer"), log), victim_(victim) {}
+    void onPress() override {
+        Probe::onPress();
+        runtime().destroy(*victim_);
+    }
+
+private:
+    Entity*& victim_;
+};
+
+TEST_F(RuntimeTest, DestroyedEntityReceivesNoFurtherEvents) {
+    Entity* victim = nullptr;
+    game.runtime.registerKind("Killer",
+                              [this, &victim] { return std::make_unique<Killer>(log, victim); });
+    game.runtime.create("Killer", 100, 100);
+    Entity& a = game.runtime.create("A", 100, 100);
+    victim = &game.runtime.create("B", 100, 100);
+    victim->setTimer(0, 2);
+    a.watchOverlap("B");
+    log.clear();
+
+    game.input.pressAt(100, 100); // reaches Killer first, which destroys B under the same press
+    game.step(3);
+
+    Log heardByB;
+    for (const auto& line : log)
+        if (line.rfind("B ", 0) == 0)
+            heardByB.push_back(line);
+    EXPECT_THAT(heardByB, ElementsAre("B destroy"));
+    EXPECT_THAT(log, ::testing::Contains("A press"));
+    EXPECT_FALSE(game.runtime.exists("B"));
+}
+
+TEST_F(RuntimeTest, PressReachesEveryEntityUnderThePointerThatHandlesPresses) {
+    game.runtime.create("A", 100, 100);
+    game.runtime.create("B", 103, 103);
+    game.runtime.create("Plain", 100, 100);
+    game.runtime.create("De5", 400, 400);
+    log.clear();
+
+    game.input.pressAt(101, 101);
+    game.step();
+
+    EXPECT_THAT(log, ::testing::Contains("A press"));
+    EXPECT_THAT(log, ::testing::Contains("B press"));
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("Plain press")));
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("De5 press")));
+}
+
+TEST_F(RuntimeTest, PressInTheLetterboxBarsReachesNothing) {
+    struct Backdrop : Probe {
+        explicit Backdrop(Log& log) : Probe(Kind("Backdrop"), log) { setSprite("sScreen"); }
+    };
+    game.runtime.registerKind("Backdrop", [this] { return std::make_unique<Backdrop>(log); });
+    game.runtime.create("Backdrop", 0, 0);
+    const struct {
+        double x, y;
+        bool reaches;
+    } cases[] = {{-48, 8, false},  {1030, 300, false}, {500, -0.5, false},   {500, 640, false},
+                 {1024, 0, false}, {0, 0, true},       {1023.5, 639.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        log.clear();
+        game.input.pressAt(c.x, c.y);
+        game.step();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "Backdrop press"), c.reaches ? 1 : 0);
+    }
+}
+
+TEST_F(RuntimeTest, ScreenChangeEndsEveryEntityWithItsTimers) {
+    game.runtime.gotoScreen("Two");
+    game.step();
+    ASSERT_TRUE(game.runtime.exists("A"));
+    game.runtime.find("A")->setTimer(5, 10);
+    game.runtime.find("B")->setTimer(0, 1);
+
+    game.runtime.gotoScreen("Empty");
+    log.clear();
+    game.step(); // the change waits for the frame's end
+    EXPECT_THAT(log, ::testing::Contains("A draw"));
+    EXPECT_THAT(log, ::testing::Contains("B timer0")); // due this frame, still on the old screen
+    log.clear();
+    game.step(20);
+
+    EXPECT_THAT(log, IsEmpty()) << "no handler of the old screen may run, destruction included";
+    EXPECT_FALSE(game.runtime.exists("A"));
+    EXPECT_EQ(game.runtime.screenName(), "Empty");
+}
+
+TEST_F(RuntimeTest, ScreenStartCreatesTheLayoutThenRunsScreenStartHandlers) {
+    game.runtime.gotoScreen("Two");
+    log.clear();
+    game.step();
+    EXPECT_THAT(log, ElementsAre("A create", "B create", "A start", "B start"));
+    EXPECT_EQ(game.runtime.find("B")->x(), 300);
+
+    log.clear();
+    game.runtime.restartScreen();
+    game.step();
+    EXPECT_THAT(log, ElementsAre("A update", "B update", "A draw", "B draw", "A create", "B create",
+                                 "A start", "B start"));
+}
+
+TEST_F(RuntimeTest, KindChangeKeepsThePlaceAndRunsNoCreationOrDestruction) {
+    game.runtime.create("A", 0, 0).setDepth(5);
+    Entity& button = game.runtime.create("De1", 200, 300);
+    game.runtime.create("B", 0, 0);
+    log.clear();
+
+    Entity& changed = game.runtime.changeKind(button, Kind("De", 5));
+    game.step();
+
+    EXPECT_EQ(changed.kind(), Kind("De", 5));
+    EXPECT_EQ(changed.x(), 200);
+    EXPECT_EQ(changed.y(), 300);
+    EXPECT_FALSE(game.runtime.exists("De1"));
+    EXPECT_TRUE(game.runtime.exists("De5"));
+    EXPECT_TRUE(game.runtime.exists("De"));
+    EXPECT_THAT(log,
+                ElementsAre("A update", "De5 update", "B update", "A draw", "De5 draw", "B draw"));
+}
+
+TEST_F(RuntimeTest, KindsFamiliesAndBulkDestruction) {
+    EXPECT_EQ(game.runtime.kindNamed("De25"), Kind("De", 25));
+    EXPECT_EQ(game.runtime.kindNamed("A"), Kind("A"));
+    for (const char* unknown : {"De0", "De51", "De05", "De", "Zed", "A1"})
+        EXPECT_FALSE(game.runtime.kindNamed(unknown)) << unknown;
+
+    for (int number : {1, 5, 10})
+        game.runtime.create(Kind("De", number), 0, 0);
+    game.runtime.create("A", 0, 0);
+    EXPECT_EQ(game.runtime.count("De"), 3);
+    EXPECT_TRUE(game.runtime.exists("De10"));
+    EXPECT_FALSE(game.runtime.exists("De1 "));
+
+    log.clear();
+    game.runtime.destroyAll("De");
+    EXPECT_THAT(log, ElementsAre("De1 destroy", "De5 destroy", "De10 destroy"));
+    EXPECT_FALSE(game.runtime.exists("De"));
+    EXPECT_TRUE(game.runtime.exists("A"));
+}
+
+TEST_F(RuntimeTest, AnimationAdvancesAfterDrawingAndLoops) {
+    Entity& dot = game.runtime.create("A", 0, 0);
+    dot.setAnimationSpeed(0.5);
+    dot.setFrame(3);
+    game.step();
+    EXPECT_DOUBLE_EQ(dot.frame(), 3.5);
+    game.step();
+    EXPECT_DOUBLE_EQ(dot.frame(), 0); // four frames, looping
+}
+
+TEST_F(RuntimeTest, BackKeyIsSeenForOneFrame) {
+    game.input.pressBack();
+    game.step();
+    EXPECT_TRUE(game.runtime.backPressed());
+    game.step();
+    EXPECT_FALSE(game.runtime.backPressed());
+}
+
+TEST_F(RuntimeTest, MessageBoxFreezesTheScreenUntilOkThenRunsWhatWasAsked) {
+    Entity& a = game.runtime.create("A", 512, 415); // right under the OK button
+    a.setTimer(0, 2);
+    a.setMotion(1, 0);
+    int afterOk = 0;
+    game.runtime.showMessage("Out of credits#here are more", [&] { ++afterOk; });
+    log.clear();
+
+    game.input.pressAt(100, 100);
+    game.step(10);
+    EXPECT_THAT(log, ::testing::Each(::testing::EndsWith("draw")));
+    EXPECT_EQ(a.x(), 512);
+    EXPECT_EQ(afterOk, 0);
+    EXPECT_TRUE(
+        std::any_of(game.canvas.lastFrame().begin(), game.canvas.lastFrame().end(),
+                    [](const auto& call) { return call.name == "Out of credits#here are more"; }));
+
+    const engine::Box ok = game.runtime.messageOkBox();
+    game.input.pressAt((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    log.clear();
+    game.step();
+    EXPECT_EQ(afterOk, 1);
+    EXPECT_FALSE(game.runtime.messageShowing());
+    EXPECT_THAT(log, ::testing::Not(::testing::Contains("A press"))); // OK took the press
+    EXPECT_EQ(a.timerFrames(0), 2); // the timer stood still while the box was up
+    game.step(2);
+    EXPECT_THAT(log, ::testing::Contains("A timer0"));
+}
+
+TEST_F(RuntimeTest, BackKeyAnswersTheMessageBox) {
+    int afterOk = 0;
+    game.runtime.showMessage("Hello", [&] { ++afterOk; });
+    game.input.pressBack();
+    game.step();
+    EXPECT_EQ(afterOk, 1);
+    EXPECT_FALSE(game.runtime.backPressed());
+}
+
+TEST(Frames, SecondsToFrames) {
+    EXPECT_EQ(engine::frames(0.75), 45);
+    EXPECT_EQ(engine::frames(0.5), 30);
+    EXPECT_EQ(engine::frames(0.2), 12);
+    EXPECT_EQ(engine::frames(1.0 / 60), 1);
+}
+
+TEST(NumberText, WholeWithoutDecimalsOtherwiseTwo) {
+    const struct {
+        double value;
+        const char* number;
+        const char* dollars;
+    } cases[] = {
+        {2.5, "2.50", "$2.50"},       {3, "3", "$3"},
+        {-0.75, "-0.75", "$-0.75"},   {99.95, "99.95", "$99.95"},
+        {0.1 + 0.2, "0.30", "$0.30"}, {4.9999999999, "5", "$5"},
+        {5.0000000001, "5", "$5"},    {4.994999, "4.99", "$4.99"},
+        {-0.001, "0", "$0"},          {33.333333, "33.33", "$33.33"},
+        {5000, "5000", "$5000"},      {1e15, "1000000000000000", "$1000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(engine::numberText(c.value), c.number);
+        EXPECT_EQ(engine::dollarText(c.value), c.dollars);
+    }
+    EXPECT_EQ(engine::percentText(100.0 / 3), "33.33%");
+    EXPECT_EQ(engine::numberText(std::numeric_limits<double>::infinity()), "0");
+}
+
+} // namespace
+} // namespace engine_tests
