@@ -46,9 +46,7 @@ void ModalMessage::draw(platform::Canvas& canvas, const platform::SpriteManifest
     canvas.drawSprite(horrorPanel ? kPanelHorror : kPanel, 0, kCentreX, kCentreY);
     canvas.drawText(text_, platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
                     kCentreY + kTextTopOffset);
-    canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY);
-    canvas.drawText("OK", platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
-                    kCentreY + kButtonOffsetY - 14);
+    canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY); // captioned "OK"
 }
 
 } // namespace engine

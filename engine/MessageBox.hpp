@@ -17,7 +17,7 @@ class ModalMessage {
 public:
     static constexpr double kCentreX = 512;
     static constexpr double kCentreY = 320;
-    static constexpr double kButtonOffsetY = 95;
+    static constexpr double kButtonOffsetY = 100;
 
     void show(std::string text, std::function<void()> afterOk);
     bool showing() const { return showing_; }
