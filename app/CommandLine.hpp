@@ -1,0 +1,31 @@
+// The program's options, read from its arguments and environment.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+struct Options {
+    std::string saveDir;    // empty: the system's folder for the player's data
+    std::string assetDir;   // empty: beside the program, or where it was installed
+    std::string screenshot; // write a PNG of the canvas and exit
+    std::string screen = "GameStart";
+    int frames = 30;
+    std::optional<int> theme; // 1 Classic, 2 Horror, for this run only (nothing is saved)
+    bool help = false;
+};
+
+// `args` without the program's name; `environment` looks a variable up (SURGE_KENO_SAVE_DIR,
+// SURGE_KENO_ASSETS), answering nothing when unset. On a bad argument returns nothing and sets
+// `error` to one line saying what is wrong.
+std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
+                                        std::optional<std::string> (*environment)(const char* name),
+                                        std::string& error);
+
+// The text --help prints.
+std::string usage();
+
+} // namespace app

@@ -1,0 +1,51 @@
+// The whole game assembled on a given platform: the one GameState, the save file, the runtime
+// and every screen. The SDL program and the headless test host both build the game through it.
+#pragma once
+
+#include "engine/Runtime.hpp"
+#include "platform/Random.hpp"
+#include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+class FileIo;
+}
+
+namespace app {
+
+struct PlatformParts {
+    platform::Canvas& canvas;
+    platform::Audio& audio;
+    platform::Input& input;
+    platform::Shell& shell;
+    platform::FileIo& files;
+    const platform::SpriteManifest& sprites;
+    std::string saveFolder; // holds savedata.ini; must exist
+    std::uint64_t seed;     // for the draw and Quick Pick
+};
+
+class Game {
+public:
+    explicit Game(PlatformParts parts);
+
+    // Runs the program's start-up, then starts `firstScreen` (the title unless a screenshot asks
+    // for another).
+    void start(std::string_view firstScreen);
+
+    engine::Runtime& runtime() { return runtime_; }
+    state::GameState& state() { return state_; }
+    state::SaveFile& save() { return save_; }
+
+private:
+    state::GameState state_;
+    platform::Random random_;
+    state::SaveFile save_;
+    engine::Runtime runtime_;
+    std::uint64_t seed_;
+};
+
+} // namespace app

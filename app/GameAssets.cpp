@@ -1,0 +1,87 @@
+#include "app/GameAssets.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+std::string missing(const std::string& path) { return "missing asset: " + path; }
+
+// The font files named by the role table: the second word of every line that is not a comment.
+std::optional<std::string> missingFont(const std::string& fonts, const AssetReader& reader) {
+    const std::string table = fonts + "/roles.txt";
+    const auto roles = reader.read(table);
+    if (!roles)
+        return missing(table);
+    std::istringstream lines(*roles);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string role, file;
+        if (!(words >> role) || role.front() == '#')
+            continue;
+        if (!(words >> file))
+            return "malformed font role line in " + table + ": " + line;
+        if (!reader.exists(fonts + "/" + file))
+            return missing(fonts + "/" + file);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+AssetReader fileAssetReader() {
+    return AssetReader{
+        [](const std::string& path) -> std::optional<std::string> {
+            std::ifstream in(path, std::ios::binary);
+            if (!in)
+                return std::nullopt;
+            std::ostringstream text;
+            text << in.rdbuf();
+            return text.str();
+        },
+        [](const std::string& path) {
+            std::error_code error;
+            return std::filesystem::is_regular_file(path, error);
+        },
+    };
+}
+
+std::optional<LoadedAssets> loadAssets(const std::string& folder, const AssetReader& reader,
+                                       std::string& problem) {
+    const std::string manifestPath = folder + "/sprites/manifest.txt";
+    const auto manifestText = reader.read(manifestPath);
+    if (!manifestText) {
+        problem = missing(manifestPath);
+        return std::nullopt;
+    }
+    std::string error;
+    auto manifest = platform::SpriteManifest::parse(*manifestText, error);
+    if (!manifest) {
+        problem = manifestPath + ": " + error;
+        return std::nullopt;
+    }
+    for (const platform::SpriteInfo& sprite : manifest->all()) {
+        const std::string path = folder + "/sprites/" + sprite.name + ".svg";
+        if (!reader.exists(path)) {
+            problem = missing(path);
+            return std::nullopt;
+        }
+    }
+    for (std::string_view sound : kSoundNames) {
+        const std::string path = folder + "/sounds/" + std::string(sound) + ".wav";
+        if (!reader.exists(path)) {
+            problem = missing(path);
+            return std::nullopt;
+        }
+    }
+    if (auto font = missingFont(folder + "/fonts", reader)) {
+        problem = *font;
+        return std::nullopt;
+    }
+    return LoadedAssets{std::move(*manifest)};
+}
+
+} // namespace app

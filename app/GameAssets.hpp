@@ -1,0 +1,34 @@
+// The asset folder the game loads from, and the check that everything it names is there.
+#pragma once
+
+#include "platform/SpriteManifest.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Every sound the game plays, as named by the game.
+inline constexpr std::string_view kSoundNames[] = {"MenuSelect"};
+
+// How asset files are reached: plain files on a desktop, the package's own store on a phone.
+struct AssetReader {
+    std::function<std::optional<std::string>(const std::string& path)> read;
+    std::function<bool(const std::string& path)> exists;
+};
+
+// Plain files through the standard library.
+AssetReader fileAssetReader();
+
+struct LoadedAssets {
+    platform::SpriteManifest sprites;
+};
+
+// Reads the sprite manifest and checks that every sprite, font and sound the game needs is in
+// `folder`. On failure returns nothing and sets `problem` to one line naming the missing path.
+std::optional<LoadedAssets> loadAssets(const std::string& folder, const AssetReader& reader,
+                                       std::string& problem);
+
+} // namespace app

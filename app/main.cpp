@@ -1,0 +1,133 @@
+// The program's entry: the game on SDL2, or one screenshot of it without a display.
+#include "app/CommandLine.hpp"
+#include "app/Game.hpp"
+#include "app/GameAssets.hpp"
+#include "platform/Random.hpp"
+#include "platform/os/SystemFileIo.hpp"
+#include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/SdlAudio.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+#include "platform/sdl/SdlInput.hpp"
+#include "platform/sdl/SdlShell.hpp"
+#include "platform/sdl/SdlSystem.hpp"
+
+#include <SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::optional<std::string> environmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0')
+        return std::nullopt;
+    return std::string(value);
+}
+
+// The asset folder: the one asked for, else beside the program, else where an install put it.
+std::string findAssetDir(const app::Options& options) {
+    if (!options.assetDir.empty())
+        return options.assetDir;
+    const std::string base = platform::sdl::basePath();
+    for (const char* candidate : {"assets", "../share/surge-keno/assets"}) {
+        const std::string dir = base + candidate;
+        if (platform::sdl::assetExists(dir + "/sprites/manifest.txt"))
+            return dir;
+    }
+    return base + "assets";
+}
+
+app::AssetReader sdlAssetReader() {
+    return app::AssetReader{
+        [](const std::string& path) { return platform::sdl::readAssetFile(path); },
+        [](const std::string& path) { return platform::sdl::assetExists(path); },
+    };
+}
+
+// The save folder: the one asked for (made if missing), else the system's folder for the
+// player's data. Empty when there is none.
+std::string findSaveDir(const app::Options& options) {
+    if (options.saveDir.empty())
+        return platform::sdl::prefPath();
+    std::error_code error;
+    std::filesystem::create_directories(options.saveDir, error);
+    return options.saveDir;
+}
+
+int fail(const std::string& message, bool dialogsAllowed) {
+    platform::sdl::reportFatal(message, dialogsAllowed);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    std::string error;
+    const std::optional<app::Options> options =
+        app::parseCommandLine(args, environmentVariable, error);
+    if (!options) {
+        std::fprintf(stderr, "surge-keno: %s\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::usage().c_str(), stdout);
+        return 0;
+    }
+    const bool screenshot = !options->screenshot.empty();
+    if (screenshot) {
+        // A screenshot needs neither a display nor a sound card; the variables still win.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+
+    const auto system = platform::sdl::SdlSystem::start(error);
+    if (!system)
+        return fail("surge-keno: cannot start SDL: " + error, !screenshot);
+    const bool dialogs = !screenshot && !platform::sdl::videoIsHeadless();
+
+    const std::string assetDir = findAssetDir(*options);
+    std::optional<app::LoadedAssets> assets = app::loadAssets(assetDir, sdlAssetReader(), error);
+    if (!assets)
+        return fail("surge-keno: " + error, dialogs);
+
+    const std::string saveDir = findSaveDir(*options);
+    if (saveDir.empty())
+        return fail("surge-keno: no folder to keep the save file in", dialogs);
+
+    auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error);
+    if (!canvas)
+        return fail("surge-keno: " + error, dialogs);
+    platform::sdl::SdlAudio audio(assetDir + "/sounds");
+    platform::sdl::SdlInput input;
+    platform::sdl::SdlShell shell;
+    const auto files = platform::os::makeSystemFileIo();
+
+    app::Game game(app::PlatformParts{*canvas, audio, input, shell, *files, assets->sprites,
+                                      saveDir, platform::seedFromClockAndEntropy()});
+    if (!game.runtime().hasScreen(options->screen)) {
+        std::fprintf(stderr, "surge-keno: no screen named %s\n", options->screen.c_str());
+        return 2;
+    }
+    game.start(options->screen);
+    if (options->theme)
+        game.state().theme = *options->theme;
+
+    if (screenshot) {
+        for (int frame = 0; frame < options->frames && !game.runtime().ended(); ++frame)
+            game.runtime().step();
+        if (!canvas->saveScreenshot(options->screenshot, error))
+            return fail("surge-keno: " + error, false);
+        return 0;
+    }
+
+    platform::sdl::runFrames([&] {
+        game.runtime().step();
+        return !game.runtime().ended();
+    });
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "screens/Controller.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Canvas.hpp"
+#include "state/GameState.hpp"
+
+namespace screens {
+namespace {
+
+constexpr std::string_view kNotice = "For amusement only: play money, no real wagers, no prizes";
+constexpr platform::Color kClassicNotice{0xFF, 0xF6, 0xE0, 0xE6};
+constexpr platform::Color kHorrorNotice{0xED, 0xE6, 0xD6, 0xE6};
+constexpr double kLogoX = 512;
+constexpr double kLogoY = 124;
+constexpr double kNoticeY = 16;
+
+} // namespace
+
+void Controller::onUpdate() {
+    // Nothing needs saving on the way out: every saved value was written when it changed.
+    if (runtime().backPressed())
+        runtime().endProgram();
+}
+
+void Controller::onDraw(platform::Canvas& canvas) {
+    const bool horror = state().theme == 2;
+    canvas.drawSprite(horror ? "sTitleLogoHorror" : "sTitleLogo", 0, kLogoX, kLogoY);
+    canvas.drawText(kNotice, platform::FontRole::Standard, horror ? kHorrorNotice : kClassicNotice,
+                    platform::Align::Centre, platform::kLogicalWidth / 2.0, kNoticeY);
+}
+
+} // namespace screens

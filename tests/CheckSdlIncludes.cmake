@@ -1,0 +1,20 @@
+# Fails when a source file outside the SDL platform layer and the program's entry includes SDL.
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+    ${ROOT}/*.cpp ${ROOT}/*.hpp ${ROOT}/*.h)
+set(offenders "")
+foreach(source IN LISTS sources)
+    if(source MATCHES "^(build|platform/sdl|app/main\\.cpp|tests/sdl|tools)/" OR
+       source MATCHES "^(build|out)")
+        continue()
+    endif()
+    if(source STREQUAL "app/main.cpp")
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL2/)?SDL")
+    if(includes)
+        list(APPEND offenders ${source})
+    endif()
+endforeach()
+if(offenders)
+    message(FATAL_ERROR "SDL included outside platform/sdl and app/main.cpp: ${offenders}")
+endif()

@@ -1,0 +1,106 @@
+#include "GameHost.hpp"
+
+#include "app/GameAssets.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace game_tests {
+namespace {
+
+// The real asset folder of this build, read once per test program.
+const platform::SpriteManifest& gameSprites() {
+    static const platform::SpriteManifest sprites = [] {
+        std::string problem;
+        auto assets = app::loadAssets(SURGE_KENO_ASSET_DIR, app::fileAssetReader(), problem);
+        if (!assets) {
+            ADD_FAILURE() << problem;
+            return platform::SpriteManifest{};
+        }
+        return std::move(assets->sprites);
+    }();
+    return sprites;
+}
+
+} // namespace
+
+GameHost::GameHost(Seed seed)
+    : ownFolder_(std::make_unique<testing_support::TempFolder>()),
+      saveFolder_(ownFolder_->string()) {
+    game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
+                                                           gameSprites(), saveFolder_, seed.value});
+}
+
+GameHost::GameHost(Seed seed, std::string saveFolder) : saveFolder_(std::move(saveFolder)) {
+    game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
+                                                           gameSprites(), saveFolder_, seed.value});
+}
+
+void GameHost::start() { game_->start("GameStart"); }
+
+void GameHost::press(std::string_view kind) {
+    const engine::Entity* entity = find(kind);
+    ASSERT_NE(entity, nullptr) << "no " << kind << " on " << screen();
+    const auto box = entity->box();
+    ASSERT_TRUE(box) << kind << " has no sprite to press";
+    pressAt((box->left + box->right) / 2, (box->top + box->bottom) / 2);
+    step();
+}
+
+void GameHost::pressAt(double x, double y) { input_.pressAt(x, y); }
+
+void GameHost::pressBack() {
+    input_.pressBack();
+    step();
+}
+
+void GameHost::dismissMessage() {
+    ASSERT_TRUE(runtime().messageShowing());
+    const engine::Box ok = runtime().messageOkBox();
+    pressAt((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    step();
+}
+
+void GameHost::step(int frames) {
+    for (int i = 0; i < frames && !ended(); ++i)
+        game_->runtime().step();
+}
+
+bool GameHost::stepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        step();
+    }
+    return done();
+}
+
+std::vector<std::string> GameHost::textsDrawn() const {
+    std::vector<std::string> texts;
+    for (const auto& call : canvas_.lastFrame())
+        if (call.type == platform::DrawCall::Type::Text)
+            texts.push_back(call.name);
+    return texts;
+}
+
+bool GameHost::drewText(std::string_view text) const {
+    const auto texts = textsDrawn();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool GameHost::drewSprite(std::string_view sprite) const {
+    return std::any_of(canvas_.lastFrame().begin(), canvas_.lastFrame().end(), [&](const auto& c) {
+        return c.type == platform::DrawCall::Type::Sprite && c.name == sprite;
+    });
+}
+
+std::string GameHost::saveFileText() const {
+    std::ifstream in(saveFolder_ + "/savedata.ini", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace game_tests

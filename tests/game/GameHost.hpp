@@ -1,0 +1,75 @@
+// The whole game on the headless platform, with a temporary save folder and a seeded generator.
+// Game tests drive it as a player would and read what a player would see and hear.
+#pragma once
+
+#include "app/Game.hpp"
+#include "platform/headless/HeadlessAudio.hpp"
+#include "platform/headless/HeadlessCanvas.hpp"
+#include "platform/headless/HeadlessInput.hpp"
+#include "platform/headless/HeadlessShell.hpp"
+#include "platform/os/PosixFileIo.hpp"
+#include "support/TempFolder.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game_tests {
+
+struct Seed {
+    std::uint64_t value = 7;
+};
+
+class GameHost {
+public:
+    // A new player: an empty save folder of the host's own.
+    explicit GameHost(Seed seed = {});
+    // A program start on an existing save folder, as a restart would find it.
+    GameHost(Seed seed, std::string saveFolder);
+
+    // Runs start-up and opens the title screen.
+    void start();
+
+    // Presses the middle of the first entity of `kind`; the test fails if there is none.
+    void press(std::string_view kind);
+    void pressAt(double x, double y);
+    void pressBack();
+    void dismissMessage();
+
+    void step(int frames = 1);
+    // Steps until `done` holds, at most `maxFrames` frames; true when it held.
+    bool stepUntil(const std::function<bool()>& done, int maxFrames);
+
+    bool exists(std::string_view kind) const { return game_->runtime().exists(kind); }
+    engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
+    state::GameState& state() { return game_->state(); }
+    engine::Runtime& runtime() { return game_->runtime(); }
+    bool ended() const { return game_->runtime().ended(); }
+    std::string screen() const { return game_->runtime().screenName(); }
+
+    const platform::HeadlessAudio& sounds() const { return audio_; }
+    platform::HeadlessShell& shell() { return shell_; }
+    // The texts of the last drawn frame, in drawing order.
+    std::vector<std::string> textsDrawn() const;
+    bool drewText(std::string_view text) const;
+    bool drewSprite(std::string_view sprite) const;
+    const std::vector<platform::DrawCall>& lastFrame() const { return canvas_.lastFrame(); }
+
+    std::string saveFolder() const { return saveFolder_; }
+    std::string saveFileText() const;
+
+private:
+    std::unique_ptr<testing_support::TempFolder> ownFolder_;
+    std::string saveFolder_;
+    platform::HeadlessCanvas canvas_;
+    platform::HeadlessAudio audio_;
+    platform::HeadlessInput input_;
+    platform::HeadlessShell shell_;
+    platform::os::PosixFileIo files_;
+    std::unique_ptr<app::Game> game_;
+};
+
+} // namespace game_tests
