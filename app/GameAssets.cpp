@@ -1,5 +1,7 @@
 #include "app/GameAssets.hpp"
 
+#include "platform/FontRoles.hpp"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,24 +11,19 @@ namespace {
 
 std::string missing(const std::string& path) { return "missing asset: " + path; }
 
-// The font files named by the role table: the second word of every line that is not a comment.
+// Every font file the role table names.
 std::optional<std::string> missingFont(const std::string& fonts, const AssetReader& reader) {
     const std::string table = fonts + "/roles.txt";
-    const auto roles = reader.read(table);
-    if (!roles)
+    const auto text = reader.read(table);
+    if (!text)
         return missing(table);
-    std::istringstream lines(*roles);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string role, file;
-        if (!(words >> role) || role.front() == '#')
-            continue;
-        if (!(words >> file))
-            return "malformed font role line in " + table + ": " + line;
-        if (!reader.exists(fonts + "/" + file))
-            return missing(fonts + "/" + file);
-    }
+    std::string error;
+    const auto roles = platform::FontRoles::parse(*text, error);
+    if (!roles)
+        return table + ": " + error;
+    for (const platform::FontRole role : platform::kFontRoles)
+        if (const std::string path = fonts + "/" + roles->font(role).file; !reader.exists(path))
+            return missing(path);
     return std::nullopt;
 }
 

@@ -1,24 +1,11 @@
 #include "platform/SpriteManifest.hpp"
 
+#include "platform/TableText.hpp"
+
 #include <charconv>
 
 namespace platform {
 namespace {
-
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-            ++i;
-        if (i > start)
-            out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
 
 bool toInt(std::string_view text, int& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -29,22 +16,15 @@ bool toInt(std::string_view text, int& value) {
 
 std::optional<SpriteManifest> SpriteManifest::parse(std::string_view text, std::string& error) {
     SpriteManifest manifest;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-        const auto parts = words(line);
-        if (parts.empty() || parts[0].front() == '#')
-            continue;
+    for (const TableRow& row : tableRows(text)) {
+        const auto& parts = row.words;
         SpriteInfo info;
         info.name = std::string(parts[0]);
         if (parts.size() != 6 || !toInt(parts[1], info.frames) || !toInt(parts[2], info.width) ||
             !toInt(parts[3], info.height) || !toInt(parts[4], info.originX) ||
             !toInt(parts[5], info.originY) || info.frames < 1 || info.width < 1 ||
             info.height < 1) {
-            error = "sprite manifest line " + std::to_string(lineNumber) +
+            error = "sprite manifest line " + std::to_string(row.lineNumber) +
                     ": expected \"name frames width height originX originY\"";
             return std::nullopt;
         }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Canvas.hpp"
-#include "platform/sdl/FontRoles.hpp"
+#include "platform/FontRoles.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,11 +1,11 @@
-#include "platform/sdl/FontRoles.hpp"
+#include "platform/FontRoles.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using platform::FontRole;
-using platform::sdl::FontRoles;
+using platform::FontRoles;
 
 constexpr const char* kAllRoles = "# the game's fonts\n"
                                   "Standard Inter-SemiBold.otf 20 0\n"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform {
 
 struct RoleFont {
     std::string file;         // inside the asset folder's fonts/
@@ -17,6 +17,9 @@ struct RoleFont {
 };
 
 inline constexpr std::size_t kFontRoleCount = 6;
+inline constexpr std::array<FontRole, kFontRoleCount> kFontRoles = {
+    FontRole::Standard, FontRole::Large,  FontRole::Dialog,
+    FontRole::HudLabel, FontRole::Banner, FontRole::SmallBanner};
 
 // "Standard", "Large", ... exactly as the role table spells them.
 std::string_view fontRoleName(FontRole role);
@@ -34,4 +37,4 @@ private:
     std::array<RoleFont, kFontRoleCount> fonts_;
 };
 
-} // namespace platform::sdl
+} // namespace platform
