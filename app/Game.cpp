@@ -1,6 +1,7 @@
 #include "app/Game.hpp"
 
 #include "engine/Frames.hpp"
+#include "play/GameScreen.hpp"
 #include "screens/Controller.hpp"
 #include "screens/TitleScreen.hpp"
 #include "state/Startup.hpp"
@@ -13,6 +14,7 @@ Game::Game(PlatformParts parts)
                                 random_, parts.sprites}),
       seed_(parts.seed) {
     screens::registerTitleScreen(runtime_);
+    play::registerGameScreen(runtime_);
 }
 
 void Game::start(std::string_view firstScreen) {

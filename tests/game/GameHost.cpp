@@ -40,6 +40,23 @@ GameHost::GameHost(Seed seed, std::string saveFolder) : saveFolder_(std::move(sa
 
 void GameHost::start() { game_->start("GameStart"); }
 
+void GameHost::startOnGameScreen(double credit) {
+    start();
+    state().credit = credit;
+    enterGameScreen();
+}
+
+void GameHost::enterGameScreen() {
+    runtime().gotoScreen("ClassicRoom");
+    step(2); // the change takes effect at the end of the first frame; the second draws it
+}
+
+void GameHost::pressSpot(int number) { press("Normal" + std::to_string(number)); }
+
+bool GameHost::finishGame(int maxFrames) {
+    return stepUntil([this] { return state().ispicking == 0 && exists("Crown"); }, maxFrames);
+}
+
 void GameHost::press(std::string_view kind) {
     const engine::Entity* entity = find(kind);
     ASSERT_NE(entity, nullptr) << "no " << kind << " on " << screen();

@@ -32,6 +32,12 @@ public:
 
     // Runs start-up and opens the title screen.
     void start();
+    // Start-up, then straight onto the game screen with `credit` dollars.
+    void startOnGameScreen(double credit = 100);
+    void enterGameScreen();
+    void pressSpot(int number);
+    // Steps until the game that is running has been evaluated.
+    bool finishGame(int maxFrames = 5000);
 
     // Presses the middle of the first entity of `kind`; the test fails if there is none.
     void press(std::string_view kind);

@@ -1,0 +1,37 @@
+// BET ONE and BET MAX. The first press after a game starts the bet again (from 1, or at 10) and
+// unlocks the board; otherwise BET ONE raises the bet by one credit and BET MAX sets it to ten.
+#pragma once
+
+#include "play/Button.hpp"
+
+namespace play {
+
+class BetButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool enabled() const override;
+    // True when a game's result is on show and no bet button was pressed since.
+    bool firstPressAfterGame() const;
+    // Starts the bet again at `bet` after a game.
+    void restartBet(double bet);
+};
+
+class BetOne final : public BetButton {
+public:
+    BetOne() : BetButton(engine::Kind("BetOne"), "sBetOne") {}
+
+protected:
+    void accept() override;
+};
+
+class BetMax final : public BetButton {
+public:
+    BetMax() : BetButton(engine::Kind("BetMax"), "sBetMax") {}
+
+protected:
+    void accept() override;
+};
+
+} // namespace play

@@ -1,0 +1,24 @@
+// Where things stand on the game screen, in logical pixels.
+#pragma once
+
+namespace play {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr int kBoardNumbers = 80;
+
+// The board position of number k (1..80): ten to a row, eight rows, the lower half (41..80)
+// 35 pixels further down. Number 1 is at (210, 100), 40 at (795, 250), 41 at (210, 335).
+constexpr Point boardPosition(int k) {
+    const int column = (k - 1) % 10;
+    const int row = (k - 1) / 10;
+    return {210.0 + 65.0 * column, 100.0 + 50.0 * row + (k >= 41 ? 35.0 : 0.0)};
+}
+
+// Where the tube's stack top rests when the tube is empty.
+inline constexpr Point kStackTopRest{760, 540};
+
+} // namespace play

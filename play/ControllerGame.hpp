@@ -1,0 +1,20 @@
+// The game screen's controller: dresses the screen and resets the visit when it starts, leaves
+// for the title on the back key, and draws the head-up display.
+#pragma once
+
+#include "engine/Entity.hpp"
+
+namespace play {
+
+class ControllerGame final : public engine::Entity {
+public:
+    ControllerGame() : engine::Entity(engine::Kind("ControllerGame")) {
+        setDepth(-10); // the display is drawn over the board and the buttons
+    }
+
+    void onScreenStart() override;
+    void onUpdate() override;
+    void onDraw(platform::Canvas& canvas) override;
+};
+
+} // namespace play

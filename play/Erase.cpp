@@ -1,0 +1,24 @@
+#include "play/Erase.hpp"
+
+#include "engine/Runtime.hpp"
+#include "play/GameRules.hpp"
+#include "state/GameState.hpp"
+
+namespace play {
+
+bool Erase::enabled() const {
+    const state::GameState& s = state();
+    return s.bet != 0 && s.numberspicked != 0 && s.ispicking != 1 && s.gameover != 1 &&
+           !quickPickPlacing(runtime());
+}
+
+void Erase::accept() {
+    runtime().destroyAll("Crown");
+    runtime().destroyAll("WhiteStrike");
+    state::GameState& s = state();
+    s.numberspicked = 0;
+    clearBoard(s);
+    s.egg1 = 0;
+}
+
+} // namespace play

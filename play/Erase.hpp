@@ -1,0 +1,17 @@
+// ERASE: takes every mark off the board, with the last result's markers.
+#pragma once
+
+#include "play/Button.hpp"
+
+namespace play {
+
+class Erase final : public Button {
+public:
+    Erase() : Button(engine::Kind("Erase"), "sErase") {}
+
+protected:
+    bool enabled() const override;
+    void accept() override;
+};
+
+} // namespace play

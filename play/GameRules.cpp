@@ -1,0 +1,26 @@
+#include "play/GameRules.hpp"
+
+#include "engine/Runtime.hpp"
+#include "state/GameState.hpp"
+
+namespace play {
+
+bool quickPickPlacing(const engine::Runtime& runtime) {
+    const engine::Entity* quickPick = runtime.find("QuickPick");
+    return quickPick != nullptr && quickPick->timerFrames(0) > 0;
+}
+
+void leaveForTitle(state::GameState& state, engine::Runtime& runtime) {
+    state.hit = 0;
+    state.bet = 0;
+    state.paid = 0;
+    state.gameover = 0;
+    runtime.gotoScreen("GameStart");
+}
+
+void clearBoard(state::GameState& state) {
+    for (int k = 1; k <= 80; ++k)
+        state.n[static_cast<std::size_t>(k)] = static_cast<double>(state::SpotState::Unmarked);
+}
+
+} // namespace play

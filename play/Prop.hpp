@@ -1,0 +1,21 @@
+// A kind with a look and no behaviour of its own: the panel frame, the ball dropper, the stack
+// top, the hit markers, the end-of-game marker and the Horror decorations.
+#pragma once
+
+#include "engine/Entity.hpp"
+
+namespace play {
+
+class Prop final : public engine::Entity {
+public:
+    // `sprite` may be empty for a marker that is not drawn; `depth` above 0 puts it behind.
+    Prop(const char* kind, const char* sprite, double animationSpeed, int depth)
+        : engine::Entity(engine::Kind(kind)) {
+        if (*sprite != '\0')
+            setSprite(sprite);
+        setAnimationSpeed(animationSpeed);
+        setDepth(depth);
+    }
+};
+
+} // namespace play

@@ -1,0 +1,35 @@
+#include "play/SmallControls.hpp"
+
+#include "engine/Runtime.hpp"
+#include "play/GameRules.hpp"
+#include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
+
+namespace play {
+
+void SpeedPick::onUpdate() {
+    const double speed = state().speedpick;
+    if (speed == 1 || speed == 2 || speed == 3)
+        setFrame(speed - 1);
+}
+
+bool SpeedPick::enabled() const { return state().ispicking != 1 && !quickPickPlacing(runtime()); }
+
+void SpeedPick::accept() {
+    state::GameState& s = state();
+    s.speedpick = s.speedpick + 1 > 3 ? 1 : s.speedpick + 1;
+    save().write(s, {state::SaveKey::speedpick});
+}
+
+bool OpenButtonLong::enabled() const {
+    return state().ispicking != 1 && !quickPickPlacing(runtime());
+}
+
+void OpenButtonLong::accept() {
+    state::GameState& s = state();
+    s.showcredits = s.showcredits + 1 > 2 ? 1 : s.showcredits + 1;
+}
+
+void HomeButton::accept() { leaveForTitle(state(), runtime()); }
+
+} // namespace play

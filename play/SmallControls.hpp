@@ -1,0 +1,44 @@
+// The speed button, the balance button and the home button.
+#pragma once
+
+#include "play/Button.hpp"
+
+namespace play {
+
+// Cycles the draw speed 1, 2, 3, 1 and saves it at once; one sprite frame per speed.
+class SpeedPick final : public Button {
+public:
+    SpeedPick() : Button(engine::Kind("SpeedPick"), "sSpeedPick") {}
+
+    void onUpdate() override;
+
+protected:
+    bool enabled() const override;
+    void accept() override;
+};
+
+// The CREDIT meter: switches the balance between credits and dollars while no game runs.
+class OpenButtonLong final : public Button {
+public:
+    OpenButtonLong() : Button(engine::Kind("OpenButtonLong"), "sOpenButtonLong") {}
+
+    void onUpdate() override {}
+
+protected:
+    bool enabled() const override;
+    void accept() override;
+};
+
+// Back to the title, also during a game (which is then abandoned, its bet charged).
+class HomeButton final : public Button {
+public:
+    HomeButton() : Button(engine::Kind("HomeButton"), "sHomeButton") {}
+
+    void onUpdate() override {}
+
+protected:
+    bool enabled() const override { return true; }
+    void accept() override;
+};
+
+} // namespace play

@@ -1,0 +1,60 @@
+#include "play/Spot.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Canvas.hpp"
+#include "play/GameRules.hpp"
+#include "play/Theme.hpp"
+#include "state/GameState.hpp"
+
+namespace play {
+namespace {
+
+constexpr double kLabelCentreX = 30;
+constexpr double kLabelTop = 11;
+
+} // namespace
+
+Spot::Spot(int number)
+    : engine::Entity(engine::Kind("Normal", number)), number_(number),
+      label_(std::to_string(number)) {
+    setSprite("sSpot");
+    setAnimationSpeed(0);
+}
+
+void Spot::onUpdate() { setFrame(state().n[static_cast<std::size_t>(number_)]); }
+
+bool Spot::pressAccepted() const {
+    const state::GameState& s = state();
+    return s.bet != 0 && s.gameover != 1 && s.ispicking != 1 && !quickPickPlacing(runtime());
+}
+
+void Spot::onPress() {
+    if (!pressAccepted())
+        return;
+    audio().play("MenuSelect");
+    toggleMark();
+}
+
+void Spot::toggleMark() {
+    state::GameState& s = state();
+    double& spot = s.n[static_cast<std::size_t>(number_)];
+    const auto current = static_cast<state::SpotState>(spot);
+    if (current == state::SpotState::Marked || current == state::SpotState::Hit) {
+        spot = static_cast<double>(state::SpotState::Unmarked);
+        s.numberspicked -= 1;
+    } else if (s.numberspicked < 10) {
+        spot = static_cast<double>(state::SpotState::Marked);
+        s.numberspicked += 1;
+    }
+}
+
+void Spot::onDraw(platform::Canvas& canvas) {
+    engine::Entity::onDraw(canvas);
+    const auto current =
+        static_cast<state::SpotState>(state().n[static_cast<std::size_t>(number_)]);
+    canvas.drawText(label_, platform::FontRole::Standard, spotNumberColour(current),
+                    platform::Align::Centre, x() + kLabelCentreX, y() + kLabelTop);
+}
+
+} // namespace play

@@ -1,0 +1,151 @@
+#include "play/StartRoll.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Audio.hpp"
+#include "play/Board.hpp"
+#include "play/Draw.hpp"
+#include "play/GameRules.hpp"
+#include "play/Money.hpp"
+#include "play/Settlement.hpp"
+#include "play/Surge.hpp"
+#include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
+
+namespace play {
+namespace {
+
+constexpr double kGrantBelow = 6;
+constexpr double kGrant = 100;
+
+} // namespace
+
+StartRoll::StartRoll() : engine::Entity(engine::Kind("StartRoll")) { setSprite("sStartRoll"); }
+
+bool StartRoll::pressAccepted() const {
+    const state::GameState& s = state();
+    return s.bet != 0 && s.numberspicked >= 2 && s.ispicking != 1 && !quickPickPlacing(runtime());
+}
+
+void StartRoll::onUpdate() {
+    // The button stands still on frame 0 exactly while a press on it would be refused.
+    if (pressAccepted()) {
+        setAnimationSpeed(kAnimationSpeed);
+    } else {
+        setAnimationSpeed(0);
+        setFrame(0);
+    }
+}
+
+void StartRoll::onPress() {
+    if (!pressAccepted())
+        return;
+    audio().play("MenuSelect");
+    state::GameState& s = state();
+    s.gameover = 0;
+    if (s.session > 0)
+        clearPreviousGame();
+    s.ispicking = 1;
+    if (s.credit < kGrantBelow) {
+        // The grant lands when the player has read the message; the game starts after it, so
+        // the balance saved below already holds it.
+        runtime().showMessage(kLowCreditMessage, [this] {
+            state().credit += kGrant;
+            chargeAndStartDrawing();
+        });
+        return;
+    }
+    chargeAndStartDrawing();
+}
+
+void StartRoll::clearPreviousGame() {
+    state::GameState& s = state();
+    setTimer(kClearBigBall, 1);
+    setTimer(kEmptyTube, 1);
+    for (const char* marker : {"Crown", "WhiteStrike", "BonusFlash"})
+        runtime().destroyAll(marker);
+    for (int k = 1; k <= kBoardNumbers; ++k) {
+        double& spot = s.n[static_cast<std::size_t>(k)];
+        if (spot == static_cast<double>(state::SpotState::Hit))
+            spot = static_cast<double>(state::SpotState::Marked);
+        else if (spot == static_cast<double>(state::SpotState::Drawn))
+            spot = static_cast<double>(state::SpotState::Unmarked);
+    }
+    s.hit = 0;
+    s.paid = 0;
+}
+
+void StartRoll::chargeAndStartDrawing() {
+    state::GameState& s = state();
+    s.credit -= s.bet * s.denom2;
+    s.credits = creditsFor(s.credit, s.denom2);
+    save().write(s, {state::SaveKey::credit});
+    s.session += s.bet * s.denom2;
+    setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
+}
+
+void StartRoll::onTimer(int timer) {
+    switch (timer) {
+    case kDrawTick:
+        drawTick();
+        break;
+    case kEvaluation:
+        evaluate();
+        break;
+    case kClearBigBall:
+        runtime().destroyAll("BB");
+        break;
+    case kEmptyTube: {
+        state::GameState& s = state();
+        runtime().destroyAll("Bs");
+        s.hitball.fill(0);
+        s.falldown = 0;
+        if (engine::Entity* top = runtime().find("FalseTop"))
+            top->setPosition(kStackTopRest.x, kStackTopRest.y);
+        s.egg1 = 0;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void StartRoll::drawTick() {
+    state::GameState& s = state();
+    s.marked += 1;
+    if (s.marked == 21) {
+        s.marked = 0;
+        s.gameover = 1;
+        setTimer(kEvaluation, 1);
+        return;
+    }
+    pickBalls(s, random());
+    if (s.same == 1) {
+        s.same = 0;
+        s.marked -= 1;
+        setTimer(kDrawTick, 1);
+        return;
+    }
+    audio().play(s.tempsound == 1 ? "Ding" : "Dong");
+    s.tempsound = 0;
+    setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
+}
+
+void StartRoll::evaluate() {
+    state::GameState& s = state();
+    runtime().create("Crown", 0, 0);
+    const Settlement settled = settleGame(s);
+    if (settled.evaluated) {
+        if (settled.won)
+            audio().play(settled.jackpot ? "WinJackpot" : "Win");
+        else
+            audio().play(s.theme == 1 ? "Lose" : "Ghostly");
+        save().write(s, settled.keys);
+        if (settled.won && settled.lastBallHit) {
+            pickWhiteLight(runtime(), s);
+            audio().play("Lightning");
+        }
+    }
+    releaseGame(s);
+}
+
+} // namespace play

@@ -1,0 +1,15 @@
+#include "play/Surge.hpp"
+
+#include "engine/Runtime.hpp"
+#include "play/Board.hpp"
+#include "state/GameState.hpp"
+
+namespace play {
+
+void pickWhiteLight(engine::Runtime& runtime, const state::GameState& state) {
+    runtime.create("BonusFlash", 430, -3);
+    const Point strike = boardPosition(static_cast<int>(state.last));
+    runtime.create("WhiteStrike", strike.x, strike.y);
+}
+
+} // namespace play
