@@ -1,4 +1,4 @@
-#include "DrawPrediction.hpp"
+#include "support/DrawPrediction.hpp"
 #include "GameHost.hpp"
 #include "engine/Frames.hpp"
 #include "play/HeadUpDisplay.hpp"
