@@ -1,6 +1,8 @@
 #include "SaveEvents.hpp"
 
 #include "platform/Random.hpp"
+#include "play/Money.hpp"
+#include "play/Settlement.hpp"
 
 #include <algorithm>
 
@@ -16,55 +18,26 @@ double nextDenomination(double denom) {
     return at == std::end(order) || at + 1 == std::end(order) ? order[0] : *(at + 1);
 }
 
+// A finished game settled by the game's own evaluation: random spots, hits, bet and last ball.
 std::vector<SaveKey> evaluate(state::GameState& s, platform::Random& random) {
     const int spots = static_cast<int>(random.uniform(2, 10));
     const int hits = static_cast<int>(random.uniform(0, spots));
-    const double denom2 = (s.denom > 0 ? s.denom : 1) / 100;
-    const double bet = static_cast<double>(random.uniform(1, 10));
-    const bool lastBallHit = random.uniform(0, 3) == 0;
-    const bool won = hits >= 4 || (hits >= 2 && random.uniform(0, 1) == 0);
-    std::vector<SaveKey> keys;
-    if (won) {
-        const double egg = lastBallHit ? 4 : 1;
-        const double paid = bet * static_cast<double>(random.uniform(1, 2000)) * egg;
-        s.credit += paid * denom2;
-        s.wins += 1;
-        s.bestwin = std::max(s.bestwin, paid * denom2);
-        s.overall += paid * denom2 - bet * denom2;
-        s.ballNet(spots) += paid * denom2 - bet * denom2;
-        if (lastBallHit) {
-            s.bonuscredits += paid * denom2;
-            s.bonuswins += 1;
-            s.bonus4 += 1;
-        }
-        keys = {SaveKey::credit, SaveKey::wins, SaveKey::bestwin, SaveKey::overall,
-                state::ballNetKey(spots)};
-        if (spots == 10) {
-            s.ball10games += 1;
-            s.ball10Hits(std::max(hits, 4)) += 1;
-            keys.push_back(SaveKey::ball10games);
-            for (int h = 4; h <= 10; ++h)
-                keys.push_back(state::ball10HitsKey(h));
-        }
-        keys.insert(keys.end(), {SaveKey::bonuscredits, SaveKey::bonuswins, SaveKey::bonus4});
-        return keys;
+    const bool lastBallHit = hits > 0 && random.uniform(0, 3) == 0;
+    s.numberspicked = spots;
+    s.hit = hits;
+    s.bet = static_cast<double>(random.uniform(1, 10));
+    s.denom2 = play::denom2For(s.denom);
+    for (int k = 1; k <= 80; ++k) {
+        const auto spot = k > spots   ? state::SpotState::Unmarked
+                          : k <= hits ? state::SpotState::Hit
+                                      : state::SpotState::Marked;
+        s.n[static_cast<std::size_t>(k)] = static_cast<double>(spot);
     }
-    s.losses += 1;
-    s.overall -= bet * denom2;
-    s.ballNet(spots) -= bet * denom2;
-    if (hits == 0)
-        s.zerohits += 1;
-    if (lastBallHit && hits > 0)
-        s.bonuslosses += 1;
-    keys = {SaveKey::losses, SaveKey::overall, SaveKey::zerohits, state::ballNetKey(spots)};
-    if (spots == 10) {
-        if (hits == 0)
-            s.ball10h0 += 1;
-        s.ball10games += 1;
-        keys.insert(keys.end(), {SaveKey::ball10h0, SaveKey::ball10games});
-    }
-    keys.push_back(SaveKey::bonuslosses);
-    return keys;
+    s.n[80] = static_cast<double>(state::SpotState::Drawn);
+    s.last = lastBallHit ? 1 : 80;
+    s.paid = 0;
+    s.egg1 = 0;
+    return play::settleGame(s).keys;
 }
 
 } // namespace
