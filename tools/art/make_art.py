@@ -12,8 +12,13 @@ import sys
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import board  # noqa: E402
+import controls  # noqa: E402
 import dialog  # noqa: E402
+import haunts  # noqa: E402
 import icon  # noqa: E402
+import panels  # noqa: E402
+import room_backgrounds  # noqa: E402
 import title_backgrounds  # noqa: E402
 import title_logos  # noqa: E402
 
@@ -27,6 +32,26 @@ ART = {
     "sMessageBox": dialog.message_box,
     "sOkButton": dialog.ok_button,
     "sIcon": icon.icon,
+    # The game screen, ClassicRoom.
+    "bgClassicRoomClassic": room_backgrounds.classic,
+    "bgClassicRoomHorror": room_backgrounds.horror,
+    "sSpot": board.spot,
+    "sWheel": board.wheel,
+    "sFalseTop": board.false_top,
+    "sErase": controls.erase,
+    "sQuickPick": controls.quick_pick,
+    "sBetOne": controls.bet_one,
+    "sBetMax": controls.bet_max,
+    "sStartRoll": controls.start_roll,
+    "sSpeedPick": controls.speed_pick,
+    "sHomeButton": controls.home_button,
+    "sOpenButtonLong": controls.credit_meter,
+    "sPayoutBox": panels.payout_box,
+    "sPayoutBoxHorror": panels.payout_box_horror,
+    "sBallDropper": panels.ball_dropper,
+    "sBallDropperHorror": panels.ball_dropper_horror,
+    "sMoon": haunts.moon,
+    "sGhostHouse": haunts.ghost_house,
 }
 
 if __name__ == "__main__":

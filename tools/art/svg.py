@@ -123,3 +123,44 @@ def rounded_rect(x, y, w, h, r):
             f"A{f(r)} {f(r)} 0 0 1 {f(x)} {f(y + h - r)} V{f(y + r)} A{f(r)} {f(r)} 0 0 1 "
             f"{f(x + r)} {f(y)} Z")
 
+
+def perimeter_points(x, y, w, h, r, spacing):
+    """Evenly spaced points around a rounded rectangle, starting at the top-left straight."""
+    straight_w, straight_h = w - 2 * r, h - 2 * r
+    arc = math.pi * r / 2
+    total = 2 * straight_w + 2 * straight_h + 4 * arc
+    n = max(4, round(total / spacing))
+    points = []
+    for i in range(n):
+        s = i * total / n
+        points.append(perimeter_at(x, y, w, h, r, s))
+    return points
+
+
+def perimeter_length(w, h, r):
+    return 2 * (w - 2 * r) + 2 * (h - 2 * r) + 2 * math.pi * r
+
+
+def perimeter_at(x, y, w, h, r, s):
+    """The point `s` pixels round a rounded rectangle, clockwise from its top edge's left end."""
+    segments = [("line", (x + r, y), (x + w - r, y)),
+                ("arc", (x + w - r, y + r), -math.pi / 2),
+                ("line", (x + w, y + r), (x + w, y + h - r)),
+                ("arc", (x + w - r, y + h - r), 0.0),
+                ("line", (x + w - r, y + h), (x + r, y + h)),
+                ("arc", (x + r, y + h - r), math.pi / 2),
+                ("line", (x, y + h - r), (x, y + r)),
+                ("arc", (x + r, y + r), math.pi)]
+    for kind, a, b in segments:
+        if kind == "line":
+            length = math.dist(a, b)
+            if s <= length:
+                t = s / length if length else 0
+                return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+        else:
+            length = math.pi * r / 2
+            if s <= length:
+                angle = b + s / r
+                return (a[0] + r * math.cos(angle), a[1] + r * math.sin(angle))
+        s -= length
+    return (x + r, y)

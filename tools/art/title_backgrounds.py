@@ -179,31 +179,31 @@ def horror():
     _stars(svg, rng)
     _moon(svg)
     _clouds(svg, rng)
-    _witch(svg, MOON_X + 2, MOON_Y + 14, 0.78)
+    witch(svg, MOON_X + 2, MOON_Y + 14, 0.78)
     for x, y, span, tilt in [(236, 74, 26, -10), (262, 118, 18, 14), (206, 168, 14, -4),
                              (980, 250, 16, 8), (946, 226, 12, -12)]:
         svg.add(f'<g transform="rotate({tilt} {f(x)} {f(y)})">' +
                 path(bat(x, y, span), fill=NIGHT) + "</g>")
 
     # Far hills with a few distant trees, then the house's hill.
-    svg.add(path(_hill(rng, 0, W, 470, 18, 7) , fill=NIGHT_FAR))
+    svg.add(path(hill(rng, 0, W, 470, 18, 7) , fill=NIGHT_FAR))
     for x in (420, 455, 610, 648, 700):
-        _tree(svg, rng, x, 468, rng.uniform(36, 54), 2.6, NIGHT_FAR, depth=5)
+        tree(svg, rng, x, 468, rng.uniform(36, 54), 2.6, NIGHT_FAR, depth=5)
     svg.add(path("M330 640 L330 566 C480 560 600 440 820 398 C900 394 960 410 1024 430 "
                  "L1024 640 Z", fill=NIGHT_MID))
     _house(svg, 878, 402)
-    _mist(svg, rng, 500, 0.13)
-    svg.add(path(_hill(rng, 0, W, 548, 10, 5), fill="#0F0718"))
-    _tree(svg, rng, 1000, 552, 130, 12, NIGHT, depth=5, lean=-0.25)
-    _mist(svg, rng, 560, 0.1)
+    mist(svg, rng, 500, 0.13)
+    svg.add(path(hill(rng, 0, W, 548, 10, 5), fill="#0F0718"))
+    tree(svg, rng, 1000, 552, 130, 12, NIGHT, depth=5, lean=-0.25)
+    mist(svg, rng, 560, 0.1)
 
     # The graveyard at the front.
-    svg.add(path(_hill(rng, 0, W, 598, 8, 4), fill=NIGHT))
+    svg.add(path(hill(rng, 0, W, 598, 8, 4), fill=NIGHT))
     _graves(svg, rng)
-    _tree(svg, rng, 60, 640, 290, 36, NIGHT, depth=6, lean=0.24)
-    _pumpkin(svg, 150, 612, 24)
-    _pumpkin(svg, 884, 618, 19)
-    _pumpkin(svg, 916, 624, 13)
+    tree(svg, rng, 60, 640, 290, 36, NIGHT, depth=6, lean=0.24)
+    pumpkin(svg, 150, 612, 24)
+    pumpkin(svg, 884, 618, 19)
+    pumpkin(svg, 916, 624, 13)
     # Ground mist curling over the front, faintly green where it pools.
     for cx, cy, rx, ry, colour, o in [(300, 622, 300, 34, "#B7A6D8", 0.16),
                                       (720, 628, 340, 30, "#B7A6D8", 0.14),
@@ -214,7 +214,7 @@ def horror():
     return svg
 
 
-def _hill(rng, x0, x1, y, amplitude, bumps):
+def hill(rng, x0, x1, y, amplitude, bumps):
     """Path data of rolling ground from x0 to x1 around height y, filled down to the bottom."""
     d = [f"M{f(x0)} {H} L{f(x0)} {f(y)}"]
     step = (x1 - x0) / bumps
@@ -273,7 +273,7 @@ def _clouds(svg, rng):
         svg.add(f'<g fill="#231034" fill-opacity="{f(o)}">{body}{base}</g>')
 
 
-def _witch(svg, cx, cy, scale):
+def witch(svg, cx, cy, scale):
     """A witch on her broom, flying right across the moon, as one silhouette; (cx, cy) is her
     seat on the stick."""
     def pts(points):
@@ -330,7 +330,7 @@ def _branch(rng, out, x, y, angle, length, width, depth):
         _branch(rng, out, ex, ey, child, length * rng.uniform(0.62, 0.8), tip, depth - 1)
 
 
-def _tree(svg, rng, x, y, height, width, colour, depth=7, lean=0.0):
+def tree(svg, rng, x, y, height, width, colour, depth=7, lean=0.0):
     limbs = []
     trunk = height * 0.42
     _branch(rng, limbs, x, y + 4, lean, trunk, width, 0)
@@ -429,7 +429,7 @@ def _house(svg, cx, base):
     svg.add(path(" ".join(pickets), stroke=NIGHT, stroke_width=1.8, fill="none"))
 
 
-def _mist(svg, rng, y, opacity):
+def mist(svg, rng, y, opacity):
     for i in range(6):
         cx = rng.uniform(-60, W + 60)
         rx, ry = rng.uniform(160, 320), rng.uniform(14, 26)
@@ -460,7 +460,7 @@ def _graves(svg, rng):
     svg.add("".join(stones))
 
 
-def _pumpkin(svg, cx, base, r):
+def pumpkin(svg, cx, base, r):
     """A carved jack-o'-lantern glowing from inside; r is its half-width."""
     cy = base - r * 0.78
     svg.add(circle(cx, cy, r * 3.2, fill=svg.radial(

@@ -1,9 +1,7 @@
 """The title screen's logos: sTitleLogo (Classic, a casino marquee) and sTitleLogoHorror."""
 
-import math
-
 import glyphs
-from svg import Svg, circle, ellipse, f, path, polygon, rounded_rect, star
+from svg import Svg, circle, ellipse, f, path, perimeter_points, polygon, rounded_rect, star
 
 LOGO_W, LOGO_H = 600, 170
 
@@ -61,7 +59,7 @@ def classic():
 
     # Marquee bulbs along a track just inside the gold frame.
     track = (x + 16, y + 16, w - 32, h - 32, r - 14)
-    for i, (bx, by) in enumerate(_perimeter_points(*track, spacing=21)):
+    for i, (bx, by) in enumerate(perimeter_points(*track, spacing=21)):
         lit = i % 2 == 0  # every other bulb a shade dimmer, as a chase caught mid-step
         svg.add(circle(bx, by, 7.5, fill=svg.radial(
             [(0, "#FFD36B", 0.55 if lit else 0.3), (1, "#FF9A2E", 0)], bx, by, 7.5)))
@@ -175,43 +173,6 @@ def horror():
                 path(bat(bx, by, span), fill="#0B0312", stroke="#3D1A52", stroke_width=1) +
                 "</g>")
     return svg
-
-
-def _perimeter_points(x, y, w, h, r, spacing):
-    """Evenly spaced points around a rounded rectangle, starting at the top-left straight."""
-    straight_w, straight_h = w - 2 * r, h - 2 * r
-    arc = math.pi * r / 2
-    total = 2 * straight_w + 2 * straight_h + 4 * arc
-    n = max(4, round(total / spacing))
-    points = []
-    for i in range(n):
-        s = i * total / n
-        points.append(_at(x, y, w, h, r, s))
-    return points
-
-
-def _at(x, y, w, h, r, s):
-    segments = [("line", (x + r, y), (x + w - r, y)),
-                ("arc", (x + w - r, y + r), -math.pi / 2),
-                ("line", (x + w, y + r), (x + w, y + h - r)),
-                ("arc", (x + w - r, y + h - r), 0.0),
-                ("line", (x + w - r, y + h), (x + r, y + h)),
-                ("arc", (x + r, y + h - r), math.pi / 2),
-                ("line", (x, y + h - r), (x, y + r)),
-                ("arc", (x + r, y + r), math.pi)]
-    for kind, a, b in segments:
-        if kind == "line":
-            length = math.dist(a, b)
-            if s <= length:
-                t = s / length if length else 0
-                return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-        else:
-            length = math.pi * r / 2
-            if s <= length:
-                angle = b + s / r
-                return (a[0] + r * math.cos(angle), a[1] + r * math.sin(angle))
-        s -= length
-    return (x + r, y)
 
 
 if __name__ == "__main__":
