@@ -11,7 +11,8 @@
 namespace app {
 
 // Every sound the game plays, as named by the game.
-inline constexpr std::string_view kSoundNames[] = {"MenuSelect"};
+inline constexpr std::string_view kSoundNames[] = {"MenuSelect", "Ding", "Dong",    "Win",
+                                                   "WinJackpot", "Lose", "Ghostly", "Lightning"};
 
 // How asset files are reached: plain files on a desktop, the package's own store on a phone.
 struct AssetReader {

@@ -74,7 +74,7 @@ void registerGameScreen(engine::Runtime& runtime) {
     runtime.registerKind("FalseTop", prop("FalseTop", "sFalseTop"));
     runtime.registerKind("Wheel", prop("Wheel", "sWheel", 0, kMarkerDepth));
     runtime.registerKind("GhostHouse", prop("GhostHouse", "sGhostHouse", 0.1, kDecorationDepth));
-    runtime.registerKind("Moon", prop("Moon", "sMoon", 1, kDecorationDepth));
+    runtime.registerKind("Moon", prop("Moon", "sMoon", 0.2, kDecorationDepth));
     // The result's markers take their looks from the draw presentation.
     runtime.registerKind("Crown", prop("Crown", ""));
     runtime.registerKind("WhiteStrike", prop("WhiteStrike", ""));

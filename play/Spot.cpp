@@ -51,10 +51,8 @@ void Spot::toggleMark() {
 
 void Spot::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    const auto current =
-        static_cast<state::SpotState>(state().n[static_cast<std::size_t>(number_)]);
-    canvas.drawText(label_, platform::FontRole::Standard, spotNumberColour(current),
-                    platform::Align::Centre, x() + kLabelCentreX, y() + kLabelTop);
+    canvas.drawText(label_, platform::FontRole::Standard, kSpotNumber, platform::Align::Centre,
+                    x() + kLabelCentreX, y() + kLabelTop);
 }
 
 } // namespace play

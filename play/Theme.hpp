@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Canvas.hpp"
-#include "state/GameState.hpp"
 
 namespace play {
 
@@ -20,7 +19,8 @@ struct HudColours {
 
 const HudColours& hudColours(double theme);
 
-// The number on a spot: dark on the ivory tile, softer once drawn and not marked.
-platform::Color spotNumberColour(state::SpotState spot);
+// The number on a spot: the tiles are drawn for one dark ink in every state, and the tile itself
+// tells the states apart.
+inline constexpr platform::Color kSpotNumber{0x1B, 0x15, 0x30, 0xFF};
 
 } // namespace play
