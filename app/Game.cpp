@@ -2,6 +2,7 @@
 
 #include "engine/Frames.hpp"
 #include "play/GameScreen.hpp"
+#include "presentation/Presentation.hpp"
 #include "screens/Controller.hpp"
 #include "screens/TitleScreen.hpp"
 #include "state/Startup.hpp"
@@ -14,6 +15,7 @@ Game::Game(PlatformParts parts)
                                 random_, parts.sprites}),
       seed_(parts.seed) {
     screens::registerTitleScreen(runtime_);
+    presentation::registerPresentation(runtime_);
     play::registerGameScreen(runtime_);
 }
 

@@ -1,24 +1,24 @@
 #include "play/GameScreen.hpp"
 
+#include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
 #include "play/BetButtons.hpp"
-#include "play/Board.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
-#include "play/Prop.hpp"
 #include "play/QuickPick.hpp"
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
 #include "play/StartRoll.hpp"
+#include "presentation/Board.hpp"
 
 #include <memory>
 
 namespace play {
 namespace {
 
-// Depths: decorations behind everything, hit markers over the spots.
-constexpr int kDecorationDepth = 20;
-constexpr int kMarkerDepth = -1;
+using presentation::boardPosition;
+using presentation::kBoardNumbers;
+using presentation::Point;
 
 template <typename T> engine::Runtime::KindFactory make() {
     return [] { return std::make_unique<T>(); };
@@ -26,7 +26,7 @@ template <typename T> engine::Runtime::KindFactory make() {
 
 engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double speed = 0,
                                   int depth = 0) {
-    return [=] { return std::make_unique<Prop>(kind, sprite, speed, depth); };
+    return [=] { return std::make_unique<engine::Prop>(kind, sprite, speed, depth); };
 }
 
 engine::ScreenDef layout() {
@@ -37,7 +37,7 @@ engine::ScreenDef layout() {
     auto& items = screen.layout;
     items.push_back({"PayoutBox", 8, 148});
     items.push_back({"BallDropper", 860, 0});
-    items.push_back({"FalseTop", kStackTopRest.x, kStackTopRest.y});
+    items.push_back({"FalseTop", presentation::kStackTopRest.x, presentation::kStackTopRest.y});
     for (int k = 1; k <= kBoardNumbers; ++k) {
         const Point at = boardPosition(k);
         items.push_back({"Normal" + std::to_string(k), at.x, at.y});
@@ -71,14 +71,6 @@ void registerGameScreen(engine::Runtime& runtime) {
                            [](int number) { return std::make_unique<Spot>(number); });
     runtime.registerKind("PayoutBox", prop("PayoutBox", "sPayoutBox"));
     runtime.registerKind("BallDropper", prop("BallDropper", "sBallDropper", 0, -2));
-    runtime.registerKind("FalseTop", prop("FalseTop", "sFalseTop"));
-    runtime.registerKind("Wheel", prop("Wheel", "sWheel", 0, kMarkerDepth));
-    runtime.registerKind("GhostHouse", prop("GhostHouse", "sGhostHouse", 0.1, kDecorationDepth));
-    runtime.registerKind("Moon", prop("Moon", "sMoon", 0.2, kDecorationDepth));
-    // The result's markers take their looks from the draw presentation.
-    runtime.registerKind("Crown", prop("Crown", ""));
-    runtime.registerKind("WhiteStrike", prop("WhiteStrike", ""));
-    runtime.registerKind("BonusFlash", prop("BonusFlash", ""));
     runtime.registerScreen(layout());
 }
 

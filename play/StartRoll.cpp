@@ -2,12 +2,13 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
-#include "play/Board.hpp"
 #include "play/Draw.hpp"
 #include "play/GameRules.hpp"
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
-#include "play/Surge.hpp"
+#include "presentation/Board.hpp"
+#include "presentation/Surge.hpp"
+#include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 
@@ -63,7 +64,7 @@ void StartRoll::clearPreviousGame() {
     setTimer(kEmptyTube, 1);
     for (const char* marker : {"Crown", "WhiteStrike", "BonusFlash"})
         runtime().destroyAll(marker);
-    for (int k = 1; k <= kBoardNumbers; ++k) {
+    for (int k = 1; k <= presentation::kBoardNumbers; ++k) {
         double& spot = s.n[static_cast<std::size_t>(k)];
         if (spot == static_cast<double>(state::SpotState::Hit))
             spot = static_cast<double>(state::SpotState::Marked);
@@ -92,18 +93,11 @@ void StartRoll::onTimer(int timer) {
         evaluate();
         break;
     case kClearBigBall:
-        runtime().destroyAll("BB");
+        presentation::removeBigBall(runtime());
         break;
-    case kEmptyTube: {
-        state::GameState& s = state();
-        runtime().destroyAll("Bs");
-        s.hitball.fill(0);
-        s.falldown = 0;
-        if (engine::Entity* top = runtime().find("FalseTop"))
-            top->setPosition(kStackTopRest.x, kStackTopRest.y);
-        s.egg1 = 0;
+    case kEmptyTube:
+        presentation::emptyTube(runtime(), state());
         break;
-    }
     default:
         break;
     }
@@ -118,13 +112,14 @@ void StartRoll::drawTick() {
         setTimer(kEvaluation, 1);
         return;
     }
-    pickBalls(s, random());
+    const int ball = pickBalls(s, random());
     if (s.same == 1) {
         s.same = 0;
         s.marked -= 1;
         setTimer(kDrawTick, 1);
         return;
     }
+    presentation::placeBall(runtime(), ball, static_cast<int>(s.marked), s.leftside);
     audio().play(s.tempsound == 1 ? "Ding" : "Dong");
     s.tempsound = 0;
     setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
@@ -141,7 +136,7 @@ void StartRoll::evaluate() {
             audio().play(s.theme == 1 ? "Lose" : "Ghostly");
         save().write(s, settled.keys);
         if (settled.won && settled.lastBallHit) {
-            pickWhiteLight(runtime(), s);
+            presentation::pickWhiteLight(runtime(), s);
             audio().play("Lightning");
         }
     }

@@ -11,7 +11,7 @@ void registerTitleScreen(engine::Runtime& runtime) {
         .name = kTitleScreen,
         .classicBackground = "bgGameStartClassic",
         .horrorBackground = "bgGameStartHorror",
-        .layout = {{"Controller", 0, 0}},
+        .layout = {{"Controller", 0, 0}, {"BonusText", 512, 250}},
     });
 }
 

@@ -1,10 +1,10 @@
-#include "play/Surge.hpp"
+#include "presentation/Surge.hpp"
 
 #include "engine/Runtime.hpp"
-#include "play/Board.hpp"
+#include "presentation/Board.hpp"
 #include "state/GameState.hpp"
 
-namespace play {
+namespace presentation {
 
 void pickWhiteLight(engine::Runtime& runtime, const state::GameState& state) {
     runtime.create("BonusFlash", 430, -3);
@@ -12,4 +12,4 @@ void pickWhiteLight(engine::Runtime& runtime, const state::GameState& state) {
     runtime.create("WhiteStrike", strike.x, strike.y);
 }
 
-} // namespace play
+} // namespace presentation

@@ -4,13 +4,13 @@
 
 #include "engine/Entity.hpp"
 
-namespace play {
+namespace engine {
 
-class Prop final : public engine::Entity {
+class Prop final : public Entity {
 public:
     // `sprite` may be empty for a marker that is not drawn; `depth` above 0 puts it behind.
     Prop(const char* kind, const char* sprite, double animationSpeed, int depth)
-        : engine::Entity(engine::Kind(kind)) {
+        : Entity(Kind(kind)) {
         if (*sprite != '\0')
             setSprite(sprite);
         setAnimationSpeed(animationSpeed);
@@ -18,4 +18,4 @@ public:
     }
 };
 
-} // namespace play
+} // namespace engine

@@ -9,9 +9,9 @@ namespace state {
 struct GameState;
 }
 
-namespace play {
+namespace presentation {
 
 // Creates the flash at the top of the screen and the lightning strike over the last number.
 void pickWhiteLight(engine::Runtime& runtime, const state::GameState& state);
 
-} // namespace play
+} // namespace presentation

@@ -1,0 +1,42 @@
+#include "presentation/Highlights.hpp"
+
+#include "state/GameState.hpp"
+
+namespace presentation {
+
+HitMarker::HitMarker() : engine::Entity(engine::Kind("Wheel")) {
+    setSprite("sWheel");
+    setAnimationSpeed(0);
+    setDepth(-1); // over the spot it marks
+}
+
+void HitMarker::onOverlap(engine::Entity& spot) {
+    const auto number = static_cast<std::size_t>(spot.kind().number());
+    if (state().n[number] == static_cast<double>(state::SpotState::Hit)) {
+        setAnimationSpeed(1); // going on from the frame it shows
+    } else {
+        setAnimationSpeed(0);
+        setFrame(0);
+    }
+}
+
+WhiteStrike::WhiteStrike() : engine::Entity(engine::Kind("WhiteStrike")) {
+    setSprite("sWhiteStrike");
+    setAnimationSpeed(kAnimationSpeed);
+    setDepth(-3);
+}
+
+Crown::Crown() : engine::Entity(engine::Kind("Crown")) {
+    setSprite("sCrown");
+    setDepth(-2);
+}
+
+void Crown::onCreate() {
+    if (state().theme == 2) {
+        setSprite("sAlien");
+        setFrame(0);
+        setAnimationSpeed(1);
+    }
+}
+
+} // namespace presentation

@@ -1,0 +1,98 @@
+#include "presentation/Tube.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Canvas.hpp"
+#include "presentation/Board.hpp"
+#include "state/GameState.hpp"
+
+namespace presentation {
+namespace {
+
+constexpr platform::Color kBallNumber{0x1B, 0x15, 0x30, 0xFF};
+constexpr double kBallNumberCentreX = 22;
+constexpr double kBallNumberTop = 9;
+constexpr double kBigNumberCentreX = 45;
+constexpr double kBigNumberTop = 20;
+
+// Balls are coloured by decade: 1..10 take the first colour, 71..80 the last.
+int colourFrame(int number) { return (number - 1) / 10; }
+
+} // namespace
+
+FallingBall::FallingBall(int number)
+    : engine::Entity(engine::Kind("Bs", number)), number_(number), label_(std::to_string(number)) {
+    setSprite("sBall");
+    setAnimationSpeed(0);
+    setFrame(colourFrame(number));
+}
+
+void FallingBall::onCreate() {
+    setMotion(0, kFallPerFrame);
+    watchOverlap("FalseTop");
+}
+
+void FallingBall::onOverlap(engine::Entity&) {
+    double& landed = state().hitball[static_cast<std::size_t>(number_)];
+    if (landed != 0)
+        return;      // a ball that goes on touching the stack top was counted when it landed
+    setMotion(0, 0); // it rests where it touched, not moved back onto the surface
+    landed = 1;
+    state().falldown += 1;
+}
+
+void FallingBall::onDraw(platform::Canvas& canvas) {
+    engine::Entity::onDraw(canvas);
+    canvas.drawText(label_, platform::FontRole::Standard, kBallNumber, platform::Align::Centre,
+                    x() + kBallNumberCentreX, y() + kBallNumberTop);
+}
+
+BigBall::BigBall(int number)
+    : engine::Entity(engine::Kind("BB", number)), label_(std::to_string(number)) {
+    setSprite("sBigBall");
+    setAnimationSpeed(0);
+    setFrame(colourFrame(number));
+}
+
+void BigBall::onDraw(platform::Canvas& canvas) {
+    engine::Entity::onDraw(canvas);
+    canvas.drawText(label_, platform::FontRole::Large, kBallNumber, platform::Align::Centre,
+                    x() + kBigNumberCentreX, y() + kBigNumberTop);
+}
+
+StackTop::StackTop() : engine::Entity(engine::Kind("FalseTop")) {
+    setSprite("sFalseTop");
+    setAnimationSpeed(0);
+}
+
+void StackTop::onUpdate() {
+    // Runs before the frame's overlap tests, so the surface rises on the frame after the
+    // landing that completed a row.
+    const double landed = state().falldown;
+    const bool rowComplete = landed >= 2 && landed <= 18 && static_cast<int>(landed) % 2 == 0 &&
+                             landed == static_cast<int>(landed);
+    if (rowComplete)
+        setPosition(kStackTopRest.x, kStackTopRest.y - kRowHeight / 2 * landed);
+}
+
+void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside) {
+    if (ordinal == 19)
+        runtime.create(engine::Kind("Bs", number), kMiddleX, kBallEntryY);
+    else if (ordinal == 20)
+        runtime.create(engine::Kind("BB", number), kBigBall.x, kBigBall.y);
+    else
+        runtime.create(engine::Kind("Bs", number), leftside == 1 ? kLeftColumnX : kRightColumnX,
+                       kBallEntryY);
+}
+
+void emptyTube(engine::Runtime& runtime, state::GameState& state) {
+    runtime.destroyAll("Bs");
+    state.hitball.fill(0);
+    state.falldown = 0;
+    if (engine::Entity* top = runtime.find("FalseTop"))
+        top->setPosition(kStackTopRest.x, kStackTopRest.y);
+    state.egg1 = 0;
+}
+
+void removeBigBall(engine::Runtime& runtime) { runtime.destroyAll("BB"); }
+
+} // namespace presentation

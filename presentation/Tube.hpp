@@ -1,0 +1,63 @@
+// The ball tube: the falling balls Bs1..Bs80, the big last ball BB1..BB80 and the stack top.
+#pragma once
+
+#include "engine/Entity.hpp"
+
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace state {
+struct GameState;
+}
+
+namespace presentation {
+
+// Falls from the top of the tube at 8 pixels a frame and stops on the first frame it overlaps
+// the stack top, counting its landing once.
+class FallingBall final : public engine::Entity {
+public:
+    explicit FallingBall(int number);
+
+    void onCreate() override;
+    void onOverlap(engine::Entity& stackTop) override;
+    void onDraw(platform::Canvas& canvas) override;
+
+private:
+    int number_;
+    std::string label_;
+};
+
+// The twentieth ball, shown big at the top of the tube; it never moves and never counts.
+class BigBall final : public engine::Entity {
+public:
+    explicit BigBall(int number);
+
+    void onDraw(platform::Canvas& canvas) override;
+
+private:
+    std::string label_;
+};
+
+// The surface the next ball lands on: it rises one row once both balls of a row have landed.
+class StackTop final : public engine::Entity {
+public:
+    StackTop();
+
+    void onUpdate() override;
+};
+
+// Puts the ball of the accepted draw `number` into the tube: the 19th falls down the middle, the
+// 20th shows at once as the big ball, the others fall in the column `leftside` names.
+void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside);
+
+// Empties the tube before a new game: every falling ball goes, the landing record and the stack
+// top are reset, and the last game's Surge multiplier ends.
+void emptyTube(engine::Runtime& runtime, state::GameState& state);
+
+// Removes the last game's big ball.
+void removeBigBall(engine::Runtime& runtime);
+
+} // namespace presentation
