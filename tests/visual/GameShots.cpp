@@ -94,10 +94,25 @@ int main(int argc, char* argv[]) {
     for (const int theme : {1, 2}) {
         const std::string suffix = theme == 1 ? "-classic" : "-horror";
         ok &= shooter.shoot("game-before-bet" + suffix, theme, [](auto&, auto&) {});
-        ok &= shooter.shoot("game-during-draw" + suffix, theme, [&](app::Game& game, auto& input) {
-            markAndBet(game, input, game_tests::marksFor(draw, 8, 4, false), 4);
+        for (const int speed : {1, 2, 3}) {
+            // Eleven balls into the game at every speed.
+            const int interval = speed == 1 ? 45 : speed == 2 ? 30 : 12;
+            ok &= shooter.shoot("game-during-draw-speed" + std::to_string(speed) + suffix, theme,
+                                [&](app::Game& game, auto& input) {
+                                    game.state().speedpick = speed;
+                                    markAndBet(game, input, game_tests::marksFor(draw, 8, 4, false),
+                                               4);
+                                    press(game, input, "StartRoll");
+                                    for (int i = 0; i < interval * 11 + 6; ++i)
+                                        game.runtime().step();
+                                });
+        }
+        ok &= shooter.shoot("game-full-tube" + suffix, theme, [&](app::Game& game, auto& input) {
+            markAndBet(game, input, game_tests::marksFor(draw, 10, 3, false), 1);
             press(game, input, "StartRoll");
-            for (int i = 0; i < 12 * 11; ++i)
+            while (game.state().ispicking == 1)
+                game.runtime().step();
+            for (int i = 0; i < 120; ++i)
                 game.runtime().step();
         });
         ok &= shooter.shoot("game-surge-win" + suffix, theme, [&](app::Game& game, auto& input) {
