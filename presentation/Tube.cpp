@@ -10,9 +10,9 @@ namespace {
 
 constexpr platform::Color kBallNumber{0x1B, 0x15, 0x30, 0xFF};
 constexpr double kBallNumberCentreX = 22;
-constexpr double kBallNumberTop = 9;
+constexpr double kBallNumberTop = 8.5;
 constexpr double kBigNumberCentreX = 45;
-constexpr double kBigNumberTop = 20;
+constexpr double kBigNumberTop = 26;
 
 // Balls are coloured by decade: 1..10 take the first colour, 71..80 the last.
 int colourFrame(int number) { return (number - 1) / 10; }

@@ -1,6 +1,7 @@
 // The built asset folder as the game loads it: every sprite of the manifest is there at its
 // strip size and uses only what SDL_image's SVG rasteriser draws; every font role has its font
 // and the font's licence.
+#include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
 
 #include <filesystem>
@@ -66,10 +67,13 @@ TEST(SpriteAssets, EverySpriteHasAnSvgAsWideAsItsFramesAndAsHigh) {
         EXPECT_EQ(attribute(roots[0], "height"), height);
         // The rasteriser scales by the viewBox when the game asks for another size.
         EXPECT_EQ(attribute(roots[0], "viewBox"), "0 0 " + width + " " + height);
-        EXPECT_GE(sprite.originX, 0);
-        EXPECT_LE(sprite.originX, sprite.width);
-        EXPECT_GE(sprite.originY, 0);
-        EXPECT_LE(sprite.originY, sprite.height);
+        // An origin may lie outside the frame (a marker created at (0, 0) and shown elsewhere),
+        // but never so far out that the frame could not land on the canvas from an entity
+        // standing on it.
+        EXPECT_GT(sprite.originX, -platform::kLogicalWidth);
+        EXPECT_LT(sprite.originX, sprite.width + platform::kLogicalWidth);
+        EXPECT_GT(sprite.originY, -platform::kLogicalHeight);
+        EXPECT_LT(sprite.originY, sprite.height + platform::kLogicalHeight);
     }
 }
 

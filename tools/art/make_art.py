@@ -12,13 +12,16 @@ import sys
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import balls  # noqa: E402
 import board  # noqa: E402
 import controls  # noqa: E402
 import dialog  # noqa: E402
 import haunts  # noqa: E402
 import icon  # noqa: E402
+import markers  # noqa: E402
 import panels  # noqa: E402
 import room_backgrounds  # noqa: E402
+import surge  # noqa: E402
 import title_backgrounds  # noqa: E402
 import title_logos  # noqa: E402
 
@@ -52,6 +55,14 @@ ART = {
     "sBallDropperHorror": panels.ball_dropper_horror,
     "sMoon": haunts.moon,
     "sGhostHouse": haunts.ghost_house,
+    # The draw's presentation: the balls, the end-of-game markers and the Surge.
+    "sBall": balls.ball,
+    "sBigBall": balls.big_ball,
+    "sCrown": markers.crown,
+    "sAlien": markers.alien,
+    "sWhiteStrike": surge.white_strike,
+    "sBonusFlash": surge.bonus_flash,
+    "sBonusText": surge.bonus_text,
 }
 
 if __name__ == "__main__":

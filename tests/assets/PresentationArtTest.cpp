@@ -1,0 +1,280 @@
+// The draw presentation's sprites as the game's canvas draws them (SDL_image's rasteriser, the
+// dummy video driver): each is drawn alone on the black canvas, the screenshot read back, and the
+// places the game relies on checked. Black stands for "nothing drawn here".
+#include "platform/Canvas.hpp"
+#include "platform/SpriteManifest.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
+#include "platform/sdl/SdlSystem.hpp"
+#include "support/TempFolder.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <png.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = platform::kLogicalWidth;
+constexpr int kHeight = platform::kLogicalHeight;
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    int brightest() const { return std::max({r, g, b}); }
+    int darkest() const { return std::min({r, g, b}); }
+};
+
+struct Picture {
+    std::vector<unsigned char> rgba;
+    Rgb at(int x, int y) const {
+        const auto i = static_cast<std::size_t>((y * kWidth + x) * 4);
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    // The brightest channel of any pixel in the box (inclusive edges, clipped to the canvas).
+    int brightestIn(int left, int top, int right, int bottom) const {
+        int most = 0;
+        for (int y = std::max(top, 0); y <= std::min(bottom, kHeight - 1); ++y)
+            for (int x = std::max(left, 0); x <= std::min(right, kWidth - 1); ++x)
+                most = std::max(most, at(x, y).brightest());
+        return most;
+    }
+    Rgb meanIn(int left, int top, int right, int bottom) const {
+        Rgb sum;
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            for (int x = left; x <= right; ++x, ++n) {
+                const Rgb c = at(x, y);
+                sum.r += c.r;
+                sum.g += c.g;
+                sum.b += c.b;
+            }
+        return {sum.r / n, sum.g / n, sum.b / n};
+    }
+};
+
+double distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
+
+class PresentationArtTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        std::string error;
+        system_ = platform::sdl::SdlSystem::start(error);
+        ASSERT_NE(system_, nullptr) << error;
+        std::ifstream file(std::string(SURGE_TEST_ASSET_DIR) + "/sprites/manifest.txt");
+        std::stringstream text;
+        text << file.rdbuf();
+        auto manifest = platform::SpriteManifest::parse(text.str(), error);
+        ASSERT_TRUE(manifest) << error;
+        manifest_ = std::make_unique<platform::SpriteManifest>(*manifest);
+        canvas_ = platform::sdl::SdlCanvas::create(SURGE_TEST_ASSET_DIR, *manifest, error,
+                                                   {.windowWidth = kWidth,
+                                                    .windowHeight = kHeight,
+                                                    .mode = platform::sdl::WindowMode::Windowed,
+                                                    .vsync = false});
+        ASSERT_NE(canvas_, nullptr) << error;
+    }
+    static void TearDownTestSuite() {
+        canvas_.reset(); // before SDL ends
+        manifest_.reset();
+        system_.reset();
+    }
+    void SetUp() override { ASSERT_NE(canvas_, nullptr) << "no canvas to draw on"; }
+
+    static const platform::SpriteInfo& sprite(const char* name) {
+        const platform::SpriteInfo* info = manifest_->find(name);
+        EXPECT_NE(info, nullptr) << name;
+        static const platform::SpriteInfo kNone;
+        return info != nullptr ? *info : kNone;
+    }
+
+    // Draws `scene` on the cleared canvas and reads the picture back.
+    Picture draw(const std::function<void(platform::Canvas&)>& scene) {
+        canvas_->beginFrame();
+        scene(*canvas_);
+        const std::string file = (folder_.path() / "shot.png").string();
+        std::string error;
+        EXPECT_TRUE(canvas_->saveScreenshot(file, error)) << error;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        Picture picture;
+        if (png_image_begin_read_from_file(&image, file.c_str()) == 0) {
+            ADD_FAILURE() << image.message;
+            picture.rgba.assign(kWidth * kHeight * 4, 0);
+            return picture;
+        }
+        image.format = PNG_FORMAT_RGBA;
+        EXPECT_EQ(image.width, static_cast<unsigned>(kWidth));
+        EXPECT_EQ(image.height, static_cast<unsigned>(kHeight));
+        picture.rgba.assign(PNG_IMAGE_SIZE(image), 0);
+        png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr);
+        return picture;
+    }
+
+    testing_support::TempFolder folder_;
+    // One window and one set of rasterised sprites for the whole suite.
+    static inline std::unique_ptr<platform::sdl::SdlSystem> system_;
+    static inline std::unique_ptr<platform::SpriteManifest> manifest_;
+    static inline std::unique_ptr<platform::sdl::SdlCanvas> canvas_;
+};
+
+// A ball and where the game writes its number: the number's ink is centred on the disc, whose
+// centre is the frame's centre; the ink of "80" reaches inkX either side and inkY above and below.
+struct BallCase {
+    const char* name;
+    int inkX, inkY;
+    int bodyRadius;
+};
+const BallCase kBalls[] = {{"sBall", 11, 7, 19}, {"sBigBall", 19, 19, 42}};
+
+// The number is dark on white: everything under its ink must be light, in every colour.
+TEST_F(PresentationArtTest, BallDiscsAreWhiteWhereverTheNumbersInkGoes) {
+    for (const BallCase& ball : kBalls) {
+        SCOPED_TRACE(ball.name);
+        const platform::SpriteInfo& info = sprite(ball.name);
+        ASSERT_EQ(info.frames, 8) << "a colour for each ten numbers";
+        const Picture picture = draw([&](platform::Canvas& canvas) {
+            for (int frame = 0; frame < 8; ++frame)
+                canvas.drawSprite(ball.name, frame, 10 + frame * (info.width + 10), 10);
+        });
+        for (int frame = 0; frame < 8; ++frame) {
+            SCOPED_TRACE(frame);
+            const int cx = 10 + frame * (info.width + 10) + info.width / 2;
+            const int cy = 10 + info.height / 2;
+            for (int dy = -ball.inkY; dy <= ball.inkY; ++dy)
+                for (int dx = -ball.inkX; dx <= ball.inkX; ++dx) {
+                    // Digits are round at their corners: the ink keeps to about the box's ellipse.
+                    const double reach = std::hypot(dx / (ball.inkX + 0.5), dy / (ball.inkY + 0.5));
+                    if (reach > 1.15)
+                        continue;
+                    ASSERT_GE(picture.at(cx + dx, cy + dy).darkest(), 190)
+                        << "at " << dx << "," << dy << " from the disc's centre";
+                }
+        }
+    }
+}
+
+// A player tells the decades apart by the body's colour alone.
+TEST_F(PresentationArtTest, EveryDecadesBallHasItsOwnColour) {
+    for (const BallCase& ball : kBalls) {
+        SCOPED_TRACE(ball.name);
+        const platform::SpriteInfo& info = sprite(ball.name);
+        const Picture picture = draw([&](platform::Canvas& canvas) {
+            for (int frame = 0; frame < info.frames; ++frame)
+                canvas.drawSprite(ball.name, frame, 10 + frame * (info.width + 10), 10);
+        });
+        std::vector<Rgb> bodies;
+        for (int frame = 0; frame < info.frames; ++frame) {
+            // The body between the disc and the rim, on the left, away from the highlights.
+            const int x = 10 + frame * (info.width + 10) + info.width / 2 - ball.bodyRadius * 5 / 6;
+            const int y = 10 + info.height / 2;
+            bodies.push_back(picture.meanIn(x - 1, y - 1, x + 1, y + 1));
+        }
+        for (std::size_t a = 0; a < bodies.size(); ++a)
+            for (std::size_t b = a + 1; b < bodies.size(); ++b)
+                EXPECT_GT(distance(bodies[a], bodies[b]), 45.0) << "frames " << a << " and " << b;
+    }
+}
+
+// A frame drawn alone shows nothing along its left and right edges: what a frame drew past its
+// edge would show in its neighbour.
+TEST_F(PresentationArtTest, NoFrameSpillsIntoItsNeighbour) {
+    for (const char* name :
+         {"sBall", "sBigBall", "sCrown", "sAlien", "sWhiteStrike", "sBonusText"}) {
+        SCOPED_TRACE(name);
+        const platform::SpriteInfo& info = sprite(name);
+        const int columns = std::max(1, (kWidth - 20) / (info.width + 12));
+        const Picture picture = draw([&](platform::Canvas& canvas) {
+            for (int frame = 0; frame < info.frames; ++frame) {
+                const int left = 10 + frame % columns * (info.width + 12);
+                const int top = 10 + frame / columns * (info.height + 12);
+                canvas.drawSprite(name, frame, left + info.originX, top + info.originY);
+            }
+        });
+        for (int frame = 0; frame < info.frames; ++frame) {
+            SCOPED_TRACE(frame);
+            const int left = 10 + frame % columns * (info.width + 12);
+            const int top = 10 + frame / columns * (info.height + 12);
+            const int bottom = std::min(top + info.height - 1, kHeight - 1);
+            EXPECT_LE(picture.brightestIn(left, top, left, bottom), 40);
+            EXPECT_LE(
+                picture.brightestIn(left + info.width - 1, top, left + info.width - 1, bottom), 40);
+        }
+    }
+}
+
+// The end-of-game marker sits on the big ball (drawn at (760, 5), its number's ink, outline
+// included, at x 786..823, y 31..68) and never over the number.
+TEST_F(PresentationArtTest, EndOfGameMarkersKeepOffTheBigBallsNumber) {
+    for (const char* name : {"sCrown", "sAlien"}) {
+        SCOPED_TRACE(name);
+        const platform::SpriteInfo& info = sprite(name);
+        // Frames side by side, each drawn as if created at (0, 0) and then shifted by (dx, dy).
+        constexpr int kCellW = 84, kCellH = 72;
+        const int columns = kWidth / kCellW;
+        const auto shift = [&](int frame) {
+            return std::pair{frame % columns * kCellW - 765, frame / columns * kCellH};
+        };
+        const Picture picture = draw([&](platform::Canvas& canvas) {
+            for (int frame = 0; frame < info.frames; ++frame) {
+                const auto [dx, dy] = shift(frame);
+                canvas.drawSprite(name, frame, dx, dy);
+            }
+        });
+        for (int frame = 0; frame < info.frames; ++frame) {
+            SCOPED_TRACE(frame);
+            const auto [dx, dy] = shift(frame);
+            EXPECT_LE(picture.brightestIn(786 + dx, 31 + dy, 823 + dx, 68 + dy), 40);
+            // It is there at all: lit metal above the number.
+            EXPECT_GE(picture.brightestIn(772 + dx, dy, 838 + dx, 30 + dy), 200);
+        }
+    }
+}
+
+// The strike comes down onto the tile of the spot it is created at (spots are 60 x 46): white-hot
+// where it meets the tile's top edge, the number in the tile's middle left readable, and faded
+// to nothing at the frame's top, which lies on the board when the spot is low.
+TEST_F(PresentationArtTest, TheStrikeLandsOnItsTileAndFadesInFromAbove) {
+    const platform::SpriteInfo& info = sprite("sWhiteStrike");
+    const int spotY = 485; // the lowest row of the board
+    const Picture picture = draw([&](platform::Canvas& canvas) {
+        for (int frame = 0; frame < info.frames; ++frame)
+            canvas.drawSprite("sWhiteStrike", frame, 20 + frame * (info.width + 12) + info.originX,
+                              spotY);
+    });
+    for (int frame = 0; frame < info.frames; ++frame) {
+        SCOPED_TRACE(frame);
+        const int spotX = 20 + frame * (info.width + 12) + info.originX;
+        const int top = spotY - info.originY;
+        EXPECT_LE(picture.brightestIn(spotX - info.originX, top,
+                                      spotX - info.originX + info.width - 1, top),
+                  40);
+        const Rgb impact = picture.at(spotX + 30, spotY + 2);
+        EXPECT_GE(impact.darkest(), 230) << "white-hot on the tile's top edge";
+        EXPECT_LE(picture.brightestIn(spotX + 19, spotY + 16, spotX + 41, spotY + 30), 128)
+            << "light over the number";
+    }
+}
+
+// The flash stands over the logo at the top of the screen and fades out before its frame's edges
+// (the top one is off the screen), so it never shows a hard line.
+TEST_F(PresentationArtTest, TheFlashFadesOutBeforeItsEdges) {
+    const platform::SpriteInfo& info = sprite("sBonusFlash");
+    const Picture picture =
+        draw([&](platform::Canvas& canvas) { canvas.drawSprite("sBonusFlash", 0, 430, -3); });
+    const int left = 430 - info.originX, top = -3 - info.originY;
+    const int right = left + info.width - 1, bottom = top + info.height - 1;
+    EXPECT_LE(picture.brightestIn(left, top, left, bottom), 24);
+    EXPECT_LE(picture.brightestIn(right, top, right, bottom), 24);
+    EXPECT_LE(picture.brightestIn(left, bottom, right, bottom), 24);
+    // Bright where the logo's bolt stands, between the two themes' (x 492 and 558).
+    EXPECT_GE(picture.brightestIn(500, 30, 530, 54), 240);
+}
+
+} // namespace
