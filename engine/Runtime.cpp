@@ -284,6 +284,10 @@ void Runtime::runMovement() {
 }
 
 void Runtime::runOverlaps() {
+    // The entities of each watched kind are gathered once a frame, with their boxes, so that
+    // eighty hit markers watching eighty spots cost box tests, not kind lookups.
+    for (OverlapTargets& targets : overlapTargets_)
+        targets.filled = false;
     const std::size_t count = entities_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entity& watcher = *entities_[i];
@@ -291,17 +295,36 @@ void Runtime::runOverlaps() {
             const std::optional<Box> mine = watcher.box();
             if (!mine)
                 break;
-            const std::string_view wanted = watcher.overlapWatches_[static_cast<std::size_t>(w)];
-            for (std::size_t j = 0; j < count && watcher.alive_; ++j) {
-                Entity& other = *entities_[j];
-                if (j == i || !other.alive_ || !other.kind().is(wanted))
-                    continue;
-                const std::optional<Box> theirs = other.box();
-                if (theirs && mine->overlaps(*theirs))
-                    watcher.onOverlap(other);
+            const OverlapTargets& targets =
+                overlapTargetsFor(watcher.overlapWatches_[static_cast<std::size_t>(w)]);
+            for (const auto& [other, theirs] : targets.entities) {
+                if (!watcher.alive_)
+                    break;
+                if (other != &watcher && other->alive_ && mine->overlaps(theirs))
+                    watcher.onOverlap(*other);
             }
         }
     }
+}
+
+const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view familyOrKind) {
+    auto it = std::find_if(overlapTargets_.begin(), overlapTargets_.end(),
+                           [&](const OverlapTargets& t) { return t.familyOrKind == familyOrKind; });
+    if (it == overlapTargets_.end()) {
+        overlapTargets_.push_back({familyOrKind, {}, false});
+        it = overlapTargets_.end() - 1;
+    }
+    if (!it->filled) {
+        it->entities.clear();
+        for (const auto& entity : entities_) {
+            if (!entity->alive_ || !entity->kind().is(familyOrKind))
+                continue;
+            if (const std::optional<Box> box = entity->box())
+                it->entities.emplace_back(entity.get(), *box);
+        }
+        it->filled = true;
+    }
+    return *it;
 }
 
 void Runtime::draw() {

@@ -107,7 +107,13 @@ private:
     void press(double x, double y);
     void runUpdates();
     void runMovement();
+    struct OverlapTargets {
+        std::string_view familyOrKind; // as the watchers name it: they keep the text alive
+        std::vector<std::pair<Entity*, Box>> entities;
+        bool filled = false;
+    };
     void runOverlaps();
+    const OverlapTargets& overlapTargetsFor(std::string_view familyOrKind);
     void draw();
     void animate();
     void sweep();
@@ -124,6 +130,7 @@ private:
     std::vector<std::unique_ptr<Entity>> retired_; // replaced by a kind change this frame
     std::vector<Entity*> drawOrder_;
     std::vector<Entity*> pressed_;
+    std::vector<OverlapTargets> overlapTargets_;
     std::vector<platform::InputEvent> events_;
     ModalMessage message_;
     long frameNumber_ = 0;
