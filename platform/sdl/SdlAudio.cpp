@@ -107,12 +107,14 @@ void SdlAudio::start(std::string_view sound, bool looping) {
     int channel = -1;
     if (looping) {
         stop(sound);
+        // A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
+        constexpr int kLoopFadeInMs = 250;
         for (int i = 0; i < kLoopChannels && channel < 0; ++i) {
             if (Mix_Playing(i) == 0)
-                channel = Mix_PlayChannel(i, loaded, -1);
+                channel = Mix_FadeInChannel(i, loaded, -1, kLoopFadeInMs);
         }
         if (channel < 0)
-            channel = Mix_PlayChannel(-1, loaded, -1);
+            channel = Mix_FadeInChannel(-1, loaded, -1, kLoopFadeInMs);
     } else {
         channel = Mix_PlayChannel(-1, loaded, 0);
         if (channel < 0) {

@@ -748,7 +748,13 @@ private:
             fail("the recipe has no 'length'");
         if (recipe_.notes.empty())
             fail("the recipe plays no notes");
-        for (const Note& n : recipe_.notes) {
+        for (Note& n : recipe_.notes) {
+            // A loop's time runs round: a note placed past its end starts that much after its
+            // start, so a score can open on a pickup (play it a beat late).
+            if (recipe_.loop) {
+                n.startSeconds = std::fmod(n.startSeconds, recipe_.lengthSeconds);
+                continue;
+            }
             if (n.startSeconds >= recipe_.lengthSeconds) {
                 line_ = n.line;
                 char message[128];

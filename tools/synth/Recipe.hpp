@@ -102,7 +102,7 @@ struct Recipe {
     double lengthSeconds = 0.0;
     double peakDb = -1.0;
     int channels = 1;
-    bool loop = false; // seamless: whatever rings past the end sounds again from the start
+    bool loop = false; // seamless: whatever rings or starts past the end sounds from the start
     std::uint64_t seed = 1;
     double tempoBpm = 0.0;
     int beatsPerBar = 4;
