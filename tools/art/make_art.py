@@ -19,6 +19,9 @@ import dialog  # noqa: E402
 import haunts  # noqa: E402
 import icon  # noqa: E402
 import markers  # noqa: E402
+import menu_backgrounds  # noqa: E402
+import menu_buttons  # noqa: E402
+import menu_dialogs  # noqa: E402
 import panels  # noqa: E402
 import room_backgrounds  # noqa: E402
 import surge  # noqa: E402
@@ -63,6 +66,29 @@ ART = {
     "sWhiteStrike": surge.white_strike,
     "sBonusFlash": surge.bonus_flash,
     "sBonusText": surge.bonus_text,
+    # The title screen's buttons.
+    "sPlay": menu_buttons.play,
+    "sDe1": menu_buttons.de1,
+    "sDe5": menu_buttons.de5,
+    "sDe10": menu_buttons.de10,
+    "sDe25": menu_buttons.de25,
+    "sDe50": menu_buttons.de50,
+    "sClassic": menu_buttons.classic_switch,
+    "sHorror": menu_buttons.horror_switch,
+    "sMusic": menu_buttons.music,
+    "sInfo": menu_buttons.info,
+    "sWebsite": menu_buttons.website,
+    # The rating prompt and the welcome box.
+    "sRatingBox": menu_dialogs.rating_box,
+    "sDialogButton": menu_dialogs.dialog_button,
+    "sWelcomeBox": menu_dialogs.welcome_box,
+    # The statistics and help screens.
+    "bgStatsRoomClassic": menu_backgrounds.stats_classic,
+    "bgStatsRoomHorror": menu_backgrounds.stats_horror,
+    "bgHelpRoomClassic": menu_backgrounds.help_classic,
+    "bgHelpRoomHorror": menu_backgrounds.help_horror,
+    "sReturn": menu_buttons.return_button,
+    "sGo": menu_buttons.go,
 }
 
 if __name__ == "__main__":
