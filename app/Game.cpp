@@ -14,7 +14,7 @@ Game::Game(PlatformParts parts)
       runtime_(engine::Services{state_, save_, parts.canvas, parts.audio, parts.input, parts.shell,
                                 random_, parts.sprites}),
       seed_(parts.seed) {
-    screens::registerTitleScreen(runtime_);
+    screens::registerScreens(runtime_, parts.links);
     presentation::registerPresentation(runtime_);
     play::registerGameScreen(runtime_);
 }

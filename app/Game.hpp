@@ -4,6 +4,7 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Random.hpp"
+#include "screens/Links.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 
@@ -26,6 +27,7 @@ struct PlatformParts {
     const platform::SpriteManifest& sprites;
     std::string saveFolder; // holds savedata.ini; must exist
     std::uint64_t seed;     // for the draw and Quick Pick
+    screens::Links links;   // the web addresses the game opens
 };
 
 class Game {

@@ -78,7 +78,13 @@ std::optional<LoadedAssets> loadAssets(const std::string& folder, const AssetRea
         problem = *font;
         return std::nullopt;
     }
-    return LoadedAssets{std::move(*manifest)};
+    const std::string linksPath = folder + "/links.txt";
+    const auto links = reader.read(linksPath);
+    if (!links) {
+        problem = missing(linksPath);
+        return std::nullopt;
+    }
+    return LoadedAssets{std::move(*manifest), screens::parseLinks(*links)};
 }
 
 } // namespace app

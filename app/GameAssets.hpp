@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/SpriteManifest.hpp"
+#include "screens/Links.hpp"
 
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@ AssetReader fileAssetReader();
 
 struct LoadedAssets {
     platform::SpriteManifest sprites;
+    screens::Links links;
 };
 
 // Reads the sprite manifest and checks that every sprite, font and sound the game needs is in

@@ -108,7 +108,7 @@ int main(int argc, char* argv[]) {
     const auto files = platform::os::makeSystemFileIo();
 
     app::Game game(app::PlatformParts{*canvas, audio, input, shell, *files, assets->sprites,
-                                      saveDir, platform::seedFromClockAndEntropy()});
+                                      saveDir, platform::seedFromClockAndEntropy(), assets->links});
     if (!game.runtime().hasScreen(options->screen)) {
         std::fprintf(stderr, "surge-keno: no screen named %s\n", options->screen.c_str());
         return 2;

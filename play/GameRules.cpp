@@ -11,10 +11,7 @@ bool quickPickPlacing(const engine::Runtime& runtime) {
 }
 
 void leaveForTitle(state::GameState& state, engine::Runtime& runtime) {
-    state.hit = 0;
-    state.bet = 0;
-    state.paid = 0;
-    state.gameover = 0;
+    state.resetLeavingForTitle();
     runtime.gotoScreen("GameStart");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "screens/Music.hpp"
 #include "state/GameState.hpp"
 
 namespace screens {
@@ -13,8 +14,25 @@ constexpr platform::Color kHorrorNotice{0xED, 0xE6, 0xD6, 0xE6};
 constexpr double kLogoX = 512;
 constexpr double kLogoY = 124;
 constexpr double kNoticeY = 16;
+constexpr double kRatingPromptX = 512;
+constexpr double kRatingPromptY = 300;
 
 } // namespace
+
+void Controller::onScreenStart() {
+    applyMusicRule(audio(), state());
+    // The button is laid out as De1 and shows the saved denomination from the start.
+    const double denom = state().denom;
+    if (engine::Entity* button = runtime().find("De1"))
+        for (const int cents : {5, 10, 25, 50})
+            if (denom == cents)
+                runtime().changeKind(*button, engine::Kind("De", cents));
+}
+
+void Controller::onTimer(int timer) {
+    if (timer == kRatingTimer)
+        runtime().create("MessageBox2", kRatingPromptX, kRatingPromptY);
+}
 
 void Controller::onUpdate() {
     // Nothing needs saving on the way out: every saved value was written when it changed.

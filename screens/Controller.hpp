@@ -1,5 +1,6 @@
-// The title screen's controller: the back key ends the program; it draws the logo and the notice
-// line, and its timer 0 brings up the rating prompt on the one launch that asks for it.
+// The title screen's controller: the music rule and the denomination's look when the screen
+// starts, the back key (which ends the program), the logo and the notice line, and its timer 0,
+// which brings up the rating prompt on the one launch that asks for it.
 #pragma once
 
 #include "engine/Entity.hpp"
@@ -13,7 +14,9 @@ public:
 
     Controller() : engine::Entity(engine::Kind("Controller")) {}
 
+    void onScreenStart() override;
     void onUpdate() override;
+    void onTimer(int timer) override;
     void onDraw(platform::Canvas& canvas) override;
 };
 

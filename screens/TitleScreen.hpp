@@ -1,5 +1,8 @@
-// The title screen GameStart: the first screen of every run and the hub the others return to.
+// The menus: the title screen GameStart (the first screen of every run and the hub the others
+// return to), the statistics screen StatsRoom and the help screen HelpRoom, with their dialogs.
 #pragma once
+
+#include "screens/Links.hpp"
 
 namespace engine {
 class Runtime;
@@ -8,7 +11,9 @@ class Runtime;
 namespace screens {
 
 inline constexpr const char* kTitleScreen = "GameStart";
+inline constexpr const char* kStatsScreen = "StatsRoom";
+inline constexpr const char* kHelpScreen = "HelpRoom";
 
-void registerTitleScreen(engine::Runtime& runtime);
+void registerScreens(engine::Runtime& runtime, const Links& links);
 
 } // namespace screens

@@ -66,6 +66,9 @@ struct GameState {
     double ball10h4 = 0, ball10h5 = 0, ball10h6 = 0, ball10h7 = 0, ball10h8 = 0, ball10h9 = 0,
            ball10h10 = 0;
 
+    // Leaving for the title: the last game's figures, the bet and the finished-game flag go.
+    void resetLeavingForTitle() { hit = bet = paid = gameover = 0; }
+
     // The net result of the games played with `spots` spots (2 to 10).
     double& ballNet(int spots);
     double ballNet(int spots) const { return const_cast<GameState*>(this)->ballNet(spots); }

@@ -11,17 +11,17 @@ namespace game_tests {
 namespace {
 
 // The real asset folder of this build, read once per test program.
-const platform::SpriteManifest& gameSprites() {
-    static const platform::SpriteManifest sprites = [] {
+const app::LoadedAssets& gameAssets() {
+    static const app::LoadedAssets assets = [] {
         std::string problem;
-        auto assets = app::loadAssets(SURGE_KENO_ASSET_DIR, app::fileAssetReader(), problem);
-        if (!assets) {
+        auto loaded = app::loadAssets(SURGE_KENO_ASSET_DIR, app::fileAssetReader(), problem);
+        if (!loaded) {
             ADD_FAILURE() << problem;
-            return platform::SpriteManifest{};
+            return app::LoadedAssets{};
         }
-        return std::move(assets->sprites);
+        return std::move(*loaded);
     }();
-    return sprites;
+    return assets;
 }
 
 } // namespace
@@ -30,12 +30,14 @@ GameHost::GameHost(Seed seed)
     : ownFolder_(std::make_unique<testing_support::TempFolder>()),
       saveFolder_(ownFolder_->string()) {
     game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
-                                                           gameSprites(), saveFolder_, seed.value});
+                                                           gameAssets().sprites, saveFolder_,
+                                                           seed.value, gameAssets().links});
 }
 
 GameHost::GameHost(Seed seed, std::string saveFolder) : saveFolder_(std::move(saveFolder)) {
     game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
-                                                           gameSprites(), saveFolder_, seed.value});
+                                                           gameAssets().sprites, saveFolder_,
+                                                           seed.value, gameAssets().links});
 }
 
 void GameHost::start() { game_->start("GameStart"); }

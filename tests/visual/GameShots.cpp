@@ -25,6 +25,7 @@ struct Shooter {
     std::string assets;
     std::string out;
     platform::SpriteManifest sprites;
+    screens::Links links;
     platform::sdl::SdlCanvas& canvas;
 
     // Plays `script` on a fresh game in `theme`, then writes `<out>/<name>.png`.
@@ -36,7 +37,7 @@ struct Shooter {
         platform::HeadlessShell shell;
         const auto files = platform::os::makeSystemFileIo();
         app::Game game(app::PlatformParts{canvas, audio, input, shell, *files, sprites,
-                                          saves.string(), kSeed});
+                                          saves.string(), kSeed, links});
         game.start("GameStart");
         game.state().theme = theme;
         game.state().credit = 100;
@@ -88,7 +89,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    Shooter shooter{argv[1], argv[2], assets->sprites, *canvas};
+    Shooter shooter{argv[1], argv[2], assets->sprites, assets->links, *canvas};
     const auto draw = game_tests::predictDraw(kSeed);
     bool ok = true;
     for (const int theme : {1, 2}) {

@@ -1,0 +1,29 @@
+// The help screen HelpRoom: how the game is played, in three paragraphs.
+#pragma once
+
+#include "engine/Entity.hpp"
+
+namespace screens {
+
+inline constexpr const char* kHelpParagraphs[] = {
+    "The game is simple; PLACE A BET from 1 to 10 Credits, MARK 2 through 10 Numbers#then press "
+    "START. Cross your fingers and hope lady luck is on your side, as the goal#is to Hit as many "
+    "Numbers you picked for higher payouts, just like a lottery.",
+    "Surge Keno has the same odds as in the Casino with their being a SURGE#LIGHTNING BONUS if "
+    "the last number hits on a Winning Game, where you will#receive a 4x multiplier with the "
+    "payout being huge. It's a fun variation on Keno.",
+    "Our version of Surge Keno has exciting differences while maintaining familiarity with#the "
+    "Casino game. Fresh features; Background Music, cool Sound FX, sweet graphics#and a complete "
+    "Statistical Database to track your lifetime play within the game.#Plus...A Horror Theme "
+    "with eerie music, sound, haunted houses and full moon witches.",
+};
+
+class ControllerHelp final : public engine::Entity {
+public:
+    ControllerHelp() : engine::Entity(engine::Kind("ControllerHelp")) {}
+
+    void onUpdate() override;
+    void onDraw(platform::Canvas& canvas) override;
+};
+
+} // namespace screens

@@ -1,0 +1,91 @@
+#include "screens/TitleButtons.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Audio.hpp"
+#include "platform/Shell.hpp"
+#include "screens/Music.hpp"
+#include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
+
+namespace screens {
+namespace {
+
+const char* denomSprite(int cents) {
+    switch (cents) {
+    case 5:
+        return "sDe5";
+    case 10:
+        return "sDe10";
+    case 25:
+        return "sDe25";
+    case 50:
+        return "sDe50";
+    default:
+        return "sDe1";
+    }
+}
+
+} // namespace
+
+DenomButton::DenomButton(int cents) : MenuButton(engine::Kind("De", cents), denomSprite(cents)) {}
+
+int DenomButton::next(int cents) {
+    switch (cents) {
+    case 1:
+        return 5;
+    case 5:
+        return 10;
+    case 10:
+        return 25;
+    case 25:
+        return 50;
+    default:
+        return 1;
+    }
+}
+
+void DenomButton::accept() {
+    const int after = next(kind().number());
+    state().denom = after;
+    save().write(state(), {state::SaveKey::denom});
+    runtime().changeKind(*this, engine::Kind("De", after));
+}
+
+void ThemeButton::onUpdate() { setFrame(state().theme == theme_ ? 1 : 0); }
+
+void ThemeButton::onPress() {
+    if (state().theme == theme_)
+        return;
+    MenuButton::onPress();
+}
+
+void ThemeButton::accept() {
+    state::GameState& s = state();
+    s.theme = theme_;
+    save().write(s, {state::SaveKey::theme});
+    if (s.music == 1) {
+        stopMusic(audio());
+        audio().playLooping(themeTrack(theme_));
+    }
+}
+
+void MusicButton::onUpdate() { setFrame(state().music == 2 ? 1 : 0); }
+
+void MusicButton::accept() {
+    state::GameState& s = state();
+    if (s.music == 1) {
+        s.music = 2;
+        stopMusic(audio());
+    } else {
+        s.music = 1;
+        audio().playLooping(themeTrack(s.theme));
+    }
+    save().write(s, {state::SaveKey::music});
+}
+
+void WebsiteButton::accept() {
+    if (!url_.empty())
+        shell().openUrl(url_);
+}
+
+} // namespace screens

@@ -1,0 +1,62 @@
+// The title screen's settings and links: the denomination, the two themes, the music, the
+// maker's web page.
+#pragma once
+
+#include "screens/MenuButton.hpp"
+
+#include <string>
+
+namespace screens {
+
+// One entity that turns from kind to kind: De1, De5, De10, De25, De50, each showing its value.
+class DenomButton final : public MenuButton {
+public:
+    explicit DenomButton(int cents);
+
+    // The denomination after `cents` in the order 1, 5, 10, 25, 50, 1.
+    static int next(int cents);
+
+protected:
+    void accept() override;
+};
+
+// Classic (theme 1) or Horror (theme 2); frame 1 is the selected look.
+class ThemeButton final : public MenuButton {
+public:
+    ThemeButton(const char* kind, const char* sprite, double theme)
+        : MenuButton(engine::Kind(kind), sprite), theme_(theme) {}
+
+    void onUpdate() override;
+    void onPress() override; // pressing the theme already chosen does nothing at all
+
+protected:
+    void accept() override;
+
+private:
+    double theme_;
+};
+
+// Music on (frame 0) or off (frame 1).
+class MusicButton final : public MenuButton {
+public:
+    MusicButton() : MenuButton(engine::Kind("Music"), "sMusic") {}
+
+    void onUpdate() override;
+
+protected:
+    void accept() override;
+};
+
+class WebsiteButton final : public MenuButton {
+public:
+    explicit WebsiteButton(std::string url)
+        : MenuButton(engine::Kind("Website"), "sWebsite"), url_(std::move(url)) {}
+
+protected:
+    void accept() override;
+
+private:
+    std::string url_;
+};
+
+} // namespace screens
