@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 
-#include "platform/sdl/AssetFiles.hpp"
 #include "platform/FontRoles.hpp"
+#include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/SpriteTextures.hpp"
 #include "platform/sdl/TextTextures.hpp"
 

@@ -1,9 +1,9 @@
-#include "support/DrawPrediction.hpp"
 #include "GameHost.hpp"
 #include "engine/Frames.hpp"
 #include "play/HeadUpDisplay.hpp"
 #include "play/Paytable.hpp"
 #include "play/StartRoll.hpp"
+#include "support/DrawPrediction.hpp"
 
 #include <algorithm>
 #include <gmock/gmock.h>
