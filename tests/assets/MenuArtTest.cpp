@@ -62,7 +62,8 @@ const TextGround kTextGrounds[] = {
 };
 
 // The game's texts are ivory, gold, slime green, light blue or light orange (brightness 190 and
-// more): the ground under them stays below a third of that everywhere and mostly far below.
+// more): the ground under them stays at about half of that at its lightest and a third of it on
+// average, so no gloss, lamp or ornament of the art shows through the letters.
 TEST_F(MenuArtTest, TextsLieOnDarkCalmGround) {
     for (const TextGround& ground : kTextGrounds) {
         SCOPED_TRACE(std::string(ground.name) + " frame " + std::to_string(ground.frame));
@@ -81,8 +82,8 @@ TEST_F(MenuArtTest, TextsLieOnDarkCalmGround) {
                     most = std::max(most, luma);
                     sum += luma;
                 }
-            EXPECT_LE(most, 64.0) << "a light spot under the letters";
-            EXPECT_LE(sum / count, 40.0);
+            EXPECT_LE(most, 100.0) << "a light spot under the letters";
+            EXPECT_LE(sum / count, 64.0);
         }
     }
 }

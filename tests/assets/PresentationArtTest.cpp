@@ -81,9 +81,8 @@ TEST_F(PresentationArtTest, EveryDecadesBallHasItsOwnColour) {
 // A frame drawn alone shows nothing along its left and right edges: what a frame drew past its
 // edge would show in its neighbour.
 TEST_F(PresentationArtTest, NoFrameSpillsIntoItsNeighbour) {
-    for (const char* name :
-         {"sBall", "sBigBall", "sCrown", "sAlien", "sWhiteStrike", "sBonusText", "sPlay", "sGo",
-          "sClassic", "sHorror", "sMusic", "sDialogButton"}) {
+    for (const char* name : {"sBall", "sBigBall", "sCrown", "sAlien", "sWhiteStrike", "sBonusText",
+                             "sPlay", "sGo", "sClassic", "sHorror", "sMusic", "sDialogButton"}) {
         SCOPED_TRACE(name);
         const platform::SpriteInfo& info = sprite(name);
         const int columns = std::max(1, (kWidth - 20) / (info.width + 12));

@@ -358,7 +358,7 @@ def _night(svg, rng):
         svg.add(ellipse(mx + dx, my + dy, rx, ry, fill="#B7A676", fill_opacity=o))
     svg.add(ellipse(mx + 8, my + 20, 60, 5, fill="#231034", fill_opacity=0.85))
     svg.add(ellipse(mx - 20, my + 26, 44, 4, fill="#231034", fill_opacity=0.7))
-    for x, y, span, tilt in [(mx + 4, my - 4, 22, -10), (180, 30, 14, 12), (846, 52, 16, -8),
+    for x, y, span, tilt in [(mx + 50, my - 16, 18, -10), (180, 34, 13, 12), (846, 52, 16, -8),
                              (890, 28, 11, 14)]:
         svg.add(f'<g transform="rotate({tilt} {f(x)} {f(y)})">' +
                 path(bat(x, y, span), fill=NIGHT) + "</g>")

@@ -376,11 +376,11 @@ def _note_shape(cx, cy, s):
     base_l, base_r = cy + s * 0.36, cy + s * 0.28
     stem = s * 0.075
     top_l, top_r = cy - s * 0.42, cy - s * 0.5
-    stems = [polygon([(left_x + s * 0.15, base_l - s * 0.04), (left_x + s * 0.15 + stem, base_l - s * 0.06),
-                      (left_x + s * 0.15 + stem, top_l), (left_x + s * 0.15, top_l)]),
-             polygon([(right_x + s * 0.15, base_r - s * 0.04),
-                      (right_x + s * 0.15 + stem, base_r - s * 0.06),
-                      (right_x + s * 0.15 + stem, top_r), (right_x + s * 0.15, top_r)])]
+    def stem_at(x, base, top):
+        return polygon([(x + s * 0.15, base - s * 0.04), (x + s * 0.15 + stem, base - s * 0.06),
+                        (x + s * 0.15 + stem, top), (x + s * 0.15, top)])
+
+    stems = [stem_at(left_x, base_l, top_l), stem_at(right_x, base_r, top_r)]
     beam = polygon([(left_x + s * 0.15, top_l), (right_x + s * 0.15 + stem, top_r),
                     (right_x + s * 0.15 + stem, top_r + s * 0.16),
                     (left_x + s * 0.15, top_l + s * 0.16)])

@@ -119,15 +119,19 @@ def dialog_button():
         svg.add(path(rounded_rect(x + 3, y + 3, w - 6, h - 6, r - 3), fill=svg.linear(
             [(0, "#7A4E0E"), (1, "#FFE9A0")], 0, y + 3, 0, y + h - 3)))
         face_top, face_bottom = y + 5, y + h - 5
-        face = ([(0, "#FF6B7E"), (0.48, "#E0334A"), (0.52, "#C41D35"), (1, "#8E0F22")]
+        # Pressed, the face's top lights up; its middle, under the word, stays deep red.
+        face = ([(0, "#FF7A8C"), (0.22, "#D82E46"), (0.5, "#B41A30"), (0.7, "#9E1228"),
+                 (1, "#7A0C1E")]
                 if pressed else
-                [(0, "#E8485C"), (0.48, "#C81F37"), (0.52, "#A8142A"), (1, "#6E0A18")])
+                [(0, "#E8485C"), (0.3, "#C21E36"), (0.5, "#A8142A"), (0.7, "#94102A"),
+                 (1, "#6E0A18")])
         svg.add(path(rounded_rect(x + 5, face_top, w - 10, h - 10, r - 5),
                      fill=svg.linear(face, 0, face_top, 0, face_bottom)))
-        svg.add(path(rounded_rect(x + 9, face_top + 2, w - 18, (h - 10) * 0.42, r - 8),
-                     fill=svg.linear([(0, "#FFFFFF", 0.38 if pressed else 0.26),
+        gloss = (h - 10) * 0.25
+        svg.add(path(rounded_rect(x + 9, face_top + 1.5, w - 18, gloss, min(r - 8, gloss / 2)),
+                     fill=svg.linear([(0, "#FFFFFF", 0.42 if pressed else 0.3),
                                       (1, "#FFFFFF", 0)],
-                                     0, face_top + 2, 0, face_top + 2 + (h - 10) * 0.42)))
+                                     0, face_top + 1.5, 0, face_top + 1.5 + gloss)))
         # Gold studs at the face's ends frame the word the game writes.
         for sx in (x + 16, x + w - 16):
             svg.add(path(polygon([(sx, y + h / 2 - 4.5), (sx + 4.5, y + h / 2),
