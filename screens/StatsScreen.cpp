@@ -19,6 +19,7 @@ constexpr platform::Color kLabel{0xF5, 0xC5, 0x42, 0xFF};
 constexpr platform::Color kValue{0xFF, 0xF6, 0xE0, 0xFF};
 constexpr platform::Color kHorrorLabel{0x7C, 0xFC, 0x00, 0xFF};
 constexpr platform::Color kHorrorValue{0xED, 0xE6, 0xD6, 0xFF};
+constexpr platform::Color kHeading{0xFF, 0xD8, 0x6B, 0xFF};
 
 constexpr double kHeadingTop = 14;
 constexpr double kCreditLabelTop = 70;
@@ -70,7 +71,8 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
     const bool horror = s.theme == 2;
     const platform::Color label = horror ? kHorrorLabel : kLabel;
     const platform::Color value = horror ? kHorrorValue : kValue;
-    canvas.drawText("STATISTICS", FontRole::Large, label, Align::Centre, kCentreX, kHeadingTop);
+    canvas.drawText("STATISTICS", FontRole::Large, horror ? kHorrorLabel : kHeading, Align::Centre,
+                    kCentreX, kHeadingTop);
     canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kCentreX,
                     kCreditLabelTop);
     canvas.drawText(engine::dollarText(s.credit), FontRole::Large, value, Align::Centre, kCentreX,
