@@ -4,7 +4,7 @@
 #include "play/GameScreen.hpp"
 #include "presentation/Presentation.hpp"
 #include "screens/Controller.hpp"
-#include "screens/TitleScreen.hpp"
+#include "screens/Menus.hpp"
 #include "state/Startup.hpp"
 
 namespace app {

@@ -1,5 +1,5 @@
-// A kind with a look and no behaviour of its own: the panel frame, the ball dropper, the stack
-// top, the hit markers, the end-of-game marker and the Horror decorations.
+// A kind with a look and no behaviour of its own, such as the paytable's frame, the ball dropper,
+// the Surge flash and the Horror decorations.
 #pragma once
 
 #include "engine/Entity.hpp"

@@ -1,4 +1,4 @@
-#include "screens/TitleScreen.hpp"
+#include "screens/Menus.hpp"
 
 #include "engine/Runtime.hpp"
 #include "screens/Controller.hpp"
