@@ -8,7 +8,7 @@ writes). One look serves both themes: gold-rimmed, bevelled, with the captions a
 
 import glyphs
 from kit import (GOLD, GOLD_LIGHT, IVORY, button, button_caption, caption, chip_inlays, elliptic,
-                 gold_bevel, gold_rim, soft_shadow)
+                 gold_bevel, gold_rim, soft_shadow, turn_arrows)
 from svg import Svg, circle, f, path, perimeter_points, polygon, rounded_rect, star
 
 BET_W, BET_H = 120, 44
@@ -245,17 +245,5 @@ def credit_meter():
         [(0, "#FFFFFF", 0.16), (1, "#FFFFFF", 0)], 0, dy + 1, 0, dy + 1 + dh * 0.45)))
     # Turning arrows, just after where the label ends.
     ax, ay, ar = 70, y + h / 2, 6
-    arc1 = (f"M{f(ax - ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax + ar * 0.7)} "
-            f"{f(ay - ar * 0.7)}")
-    arc2 = (f"M{f(ax + ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax - ar * 0.7)} "
-            f"{f(ay + ar * 0.7)}")
-    svg.add(path(arc1 + " " + arc2, fill="none", stroke=GOLD, stroke_width=1.6,
-                 stroke_opacity=0.75, stroke_linecap="round"))
-    tip = (ax + ar * 0.7, ay - ar * 0.7)
-    heads = [polygon([(tip[0] + 3, tip[1] - 2.5), (tip[0] + 1, tip[1] + 3.2),
-                      (tip[0] - 3.4, tip[1] - 1.6)]),
-             polygon([(2 * ax - tip[0] - 3, 2 * ay - tip[1] + 2.5),
-                      (2 * ax - tip[0] - 1, 2 * ay - tip[1] - 3.2),
-                      (2 * ax - tip[0] + 3.4, 2 * ay - tip[1] + 1.6)])]
-    svg.add(path(" ".join(heads), fill=GOLD, fill_opacity=0.75))
+    turn_arrows(svg, ax, ay, ar, width=1.6, opacity=0.75, head=(3, 2.5, 3.2, 3.4, 1.6))
     return svg

@@ -56,6 +56,22 @@ def message_box():
     return svg
 
 
+def ruby_button_rim(svg, x, y, w, h, r, pressed, rest_drop, halo):
+    """A dialog button's shadow (rest_drop px below it at rest, 2 pressed), a lit halo when
+    pressed (rings of (grow, width, opacity)), and its bevelled gold rim. Returns the top and
+    bottom of the face inside the rim."""
+    svg.add(path(rounded_rect(x - 1, y + (2 if pressed else rest_drop), w + 2, h, r + 1),
+                 fill="#000000", fill_opacity=0.45))
+    if pressed:
+        for grow, width, o in halo:
+            svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, r + grow),
+                         fill="none", stroke="#FFD86B", stroke_width=width, stroke_opacity=o))
+    svg.add(path(rounded_rect(x, y, w, h, r), fill=gold(svg, y, y + h)))
+    svg.add(path(rounded_rect(x + 3, y + 3, w - 6, h - 6, r - 3), fill=svg.linear(
+        [(0, "#7A4E0E"), (1, "#FFE9A0")], 0, y + 3, 0, y + h - 3)))
+    return y + 5, y + h - 5
+
+
 def ok_button():
     """Two frames side by side: 0 at rest, 1 pressed (lit, and sunk by two pixels)."""
     svg = Svg(BUTTON_W * 2, BUTTON_H, "The OK button: 0 at rest, 1 pressed "
@@ -65,18 +81,8 @@ def ok_button():
         ox = frame * BUTTON_W
         sink = 2 if pressed else 0
         x, y, w, h, r = ox + 6, 4 + sink, BUTTON_W - 12, BUTTON_H - 12, 16
-        svg.add(path(rounded_rect(x - 1, y + (2 if pressed else 5), w + 2, h, r + 1),
-                     fill="#000000", fill_opacity=0.45))
-        if pressed:
-            # A lit halo round the rim.
-            for grow, width, o in [(4, 5, 0.22), (2.5, 2, 0.7)]:
-                svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow,
-                                          r + grow), fill="none", stroke="#FFD86B",
-                             stroke_width=width, stroke_opacity=o))
-        svg.add(path(rounded_rect(x, y, w, h, r), fill=gold(svg, y, y + h)))
-        svg.add(path(rounded_rect(x + 3, y + 3, w - 6, h - 6, r - 3), fill=svg.linear(
-            [(0, "#7A4E0E"), (1, "#FFE9A0")], 0, y + 3, 0, y + h - 3)))
-        face_top, face_bottom = y + 5, y + h - 5
+        face_top, face_bottom = ruby_button_rim(svg, x, y, w, h, r, pressed, rest_drop=5,
+                                                halo=[(4, 5, 0.22), (2.5, 2, 0.7)])
         face = ([(0, "#FF6B7E"), (0.48, "#E0334A"), (0.52, "#C41D35"), (1, "#8E0F22")]
                 if pressed else
                 [(0, "#E8485C"), (0.48, "#C81F37"), (0.52, "#A8142A"), (1, "#6E0A18")])

@@ -4,7 +4,7 @@ bevelled button that every control of the game screen is built from."""
 import math
 
 import glyphs
-from svg import f, path, polygon, rounded_rect
+from svg import f, path, polygon, rect, rounded_rect
 
 # Classic: the casino lounge.
 GOLD_LIGHT = "#FFF0B0"
@@ -38,6 +38,36 @@ def elliptic(svg, stops, cx, cy, rx, ry):
     """A radial gradient stretched into an ellipse (nanosvg takes gradientTransform)."""
     return svg.radial(stops, cx, cy, rx,
                       transform=f"translate(0 {f(cy - cy * ry / rx)}) scale(1 {f(ry / rx)})")
+
+
+def vignette(svg, w, h, clear, dusk, dusk_opacity, edge_opacity, rx, ry):
+    """A screen of w x h darkened towards its edges: clear out to the fraction clear of the
+    ellipse rx x ry round its centre, dusk_opacity black at the fraction dusk, edge_opacity at
+    the rim."""
+    svg.add(rect(0, 0, w, h, fill=elliptic(svg, [(0, "#000000", 0), (clear, "#000000", 0),
+                                                  (dusk, "#000000", dusk_opacity),
+                                                  (1, "#000000", edge_opacity)], w / 2, h / 2,
+                                           rx, ry)))
+
+
+def turn_arrows(svg, ax, ay, ar, width, opacity, head):
+    """Two gold arcs of radius ar chasing each other round (ax, ay), the sign of a control that
+    steps through values. head: the arrowhead's (reach, lift, drop, back, fall) from the arc's
+    tip; width and opacity those of the strokes and heads."""
+    arc1 = (f"M{f(ax - ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax + ar * 0.7)} "
+            f"{f(ay - ar * 0.7)}")
+    arc2 = (f"M{f(ax + ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax - ar * 0.7)} "
+            f"{f(ay + ar * 0.7)}")
+    svg.add(path(arc1 + " " + arc2, fill="none", stroke=GOLD, stroke_width=width,
+                 stroke_opacity=opacity, stroke_linecap="round"))
+    reach, lift, drop, back, fall = head
+    tip = (ax + ar * 0.7, ay - ar * 0.7)
+    heads = [polygon([(tip[0] + reach, tip[1] - lift), (tip[0] + 1, tip[1] + drop),
+                      (tip[0] - back, tip[1] - fall)]),
+             polygon([(2 * ax - tip[0] - reach, 2 * ay - tip[1] + lift),
+                      (2 * ax - tip[0] - 1, 2 * ay - tip[1] - drop),
+                      (2 * ax - tip[0] + back, 2 * ay - tip[1] + fall)])]
+    svg.add(path(" ".join(heads), fill=GOLD, fill_opacity=opacity))
 
 
 def soft_shadow(svg, x, y, w, h, r, drop=3, strength=1.0, spread=(5, 3, 1.5, 0)):

@@ -24,9 +24,11 @@ import random
 import glyphs
 from balls import BODIES
 from kit import (BONE, GOLD, GOLD_DARK, GOLD_LIGHT, NIGHT, PUMPKIN, SLIME, cobweb, elliptic,
-                 soft_shadow)
+                 vignette)
 from panels import _skull as skull
 from room_backgrounds import _gold_panel as gold_panel
+from room_backgrounds import (iron_corner_plates, iron_well, night_sky, plank_sign, quilted_wall,
+                              slime_wordmark, soft_lights)
 from room_backgrounds import _recess as recess
 from room_backgrounds import _stone_panel as stone_panel
 from svg import Svg, circle, ellipse, f, path, perimeter_points, polygon, rect, rounded_rect, star
@@ -66,37 +68,14 @@ def _lounge(svg, rng):
         svg, [(0, "#4B3AA8", 0.5), (0.5, "#2C2380", 0.22), (1, "#1A1660", 0)], CX, 40, 640,
         340)))
     dw, dh = 64, 40
-    slope = dh / dw
-    lines = []
-    for k in range(-40, 60):
-        x0 = k * dw
-        lines.append(f"M{f(x0)} 0 L{f(x0 + H / slope)} {H}")
-        lines.append(f"M{f(x0)} 0 L{f(x0 - H / slope)} {H}")
-    svg.add(path(" ".join(lines), fill="none", stroke="#A99BFF", stroke_width=1,
-                 stroke_opacity=0.07))
-    studs = []
-    for row in range(0, H // (dh // 2) + 1):
-        for col in range(0, W // dw + 2):
-            x = col * dw + (dw / 2 if row % 2 else 0)
-            y = row * dh / 2
-            if 0 <= x <= W:
-                studs.append(f"M{f(x - 1.6)} {f(y)} A1.6 1.6 0 1 0 {f(x + 1.6)} {f(y)} "
-                             f"A1.6 1.6 0 1 0 {f(x - 1.6)} {f(y)} Z")
-    svg.add(path(" ".join(studs), fill=GOLD, fill_opacity=0.16))
-    colours = ["#FFC857", "#FFB347", "#D7263D", "#FF6F91", "#7F7CFF", "#5FD3FF", "#FFE9A8"]
+    quilted_wall(svg, dw, dh, diagonals=range(-40, 60), stud_rows=H // (dh // 2) + 1, stud_r=1.6,
+                 stud_opacity=0.16, clip_studs=True)
     spots = ([(rng.uniform(20, 330), rng.uniform(0, 90)) for _ in range(7)] +
              [(rng.uniform(694, 1004), rng.uniform(0, 90)) for _ in range(7)] +
              [(rng.uniform(240, 380), rng.uniform(560, 640)) for _ in range(3)] +
              [(rng.uniform(650, 1000), rng.uniform(560, 640)) for _ in range(4)])
-    for x, y in spots:
-        r = rng.uniform(12, 34)
-        c = rng.choice(colours)
-        o = rng.uniform(0.07, 0.18)
-        svg.add(circle(x, y, r, fill=svg.radial(
-            [(0, c, o), (0.7, c, o * 0.8), (0.92, c, o * 0.35), (1, c, 0)], x, y, r)))
-    svg.add(rect(0, 0, W, H, fill=elliptic(svg, [(0, "#000000", 0), (0.58, "#000000", 0),
-                                                  (0.86, "#000000", 0.4),
-                                                  (1, "#000000", 0.7)], CX, H / 2, 700, 470)))
+    soft_lights(svg, rng, spots, radius=(12, 34), opacity=(0.07, 0.18))
+    vignette(svg, W, H, 0.58, 0.86, 0.4, 0.7, 700, 470)
 
 
 def _classic_sign(svg):
@@ -334,22 +313,9 @@ MOON = (92, 52, 30)
 def _night(svg, rng):
     """The night sky: purple to black, stars, a small full moon at the upper left with a bat
     crossing it, dead trees at the edges and a graveyard hill along the bottom."""
-    svg.add(rect(0, 0, W, H, fill=svg.linear(
-        [(0, "#040109"), (0.3, "#150828"), (0.7, "#2A1142"), (1, "#12061E")], 0, 0, 0, H)))
     mx, my, mr = MOON
-    for r, colour, o in [(200, "#B9A4FF", 0.16), (90, "#FFF3D6", 0.24)]:
-        svg.add(circle(mx, my, r, fill=svg.radial(
-            [(0, colour, o), (0.45, colour, o * 0.5), (1, colour, 0)], mx, my, r)))
-    dots = []
-    for _ in range(140):
-        x, y = rng.uniform(0, W), rng.uniform(0, 640) ** 1.3 / 640 ** 0.3
-        if math.dist((x, y), (mx, my)) < mr + 14:
-            continue
-        dots.append(circle(x, y, rng.choice([0.6, 0.8, 1.0, 1.3]), fill="#F4EEFF",
-                           fill_opacity=f(rng.uniform(0.25, 0.85))))
-    svg.add("".join(dots))
-    for x, y, s in [(250, 22, 5), (790, 40, 4), (968, 20, 6)]:
-        svg.add(path(star(x, y, s, s * 0.16), fill="#FFFFFF", fill_opacity=0.85))
+    night_sky(svg, rng, (mx, my), [(200, "#B9A4FF", 0.16), (90, "#FFF3D6", 0.24)], dots=140,
+              power=1.3, clearance=mr + 14, bright=[(250, 22, 5), (790, 40, 4), (968, 20, 6)])
     svg.add(circle(mx, my, mr, fill=svg.radial(
         [(0, "#FFFEF4"), (0.6, "#F6EECF"), (0.92, "#E2D4A4"), (1, "#CDBD8A")],
         mx, my, mr, mx - 8, my - 9)))
@@ -370,9 +336,7 @@ def _night(svg, rng):
     tree(svg, rng, 1012, 640, 280, 20, "#0A0412", depth=6, lean=-0.18)
     mist(svg, rng, 600, 0.12)
     svg.add(path(hill(rng, 0, W, 618, 8, 5), fill=NIGHT))
-    svg.add(rect(0, 0, W, H, fill=elliptic(svg, [(0, "#000000", 0), (0.6, "#000000", 0),
-                                                  (0.9, "#000000", 0.4),
-                                                  (1, "#000000", 0.65)], CX, H / 2, 680, 440)))
+    vignette(svg, W, H, 0.6, 0.9, 0.4, 0.65, 680, 440)
     cobweb(svg, 2, 2, 1, 1, 44, "#CFC8DA", 0.4)
     cobweb(svg, W - 2, 2, -1, 1, 40, "#CFC8DA", 0.4)
 
@@ -388,29 +352,9 @@ def _horror_sign(svg, rng):
             links.append(ellipse(cx, ly, 2.6, 4.2, fill="none", stroke="#6A6276",
                                  stroke_width=1.6))
         svg.add("".join(links))
-    for grow, o in [(9, 0.05), (5.5, 0.08), (2.5, 0.14)]:
-        svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, 8 + grow),
-                     fill="none", stroke=SLIME, stroke_width=3, stroke_opacity=o))
-    soft_shadow(svg, x, y, w, h, 6, drop=4)
-    planks = [(y, 38), (y + 38, 22), (y + 60, h - 60)]
-    for i, (py, ph) in enumerate(planks):
-        tilt = [-0.5, 0.4, -0.3][i]
-        svg.add(f'<g transform="rotate({tilt} {f(x + w / 2)} {f(py + ph / 2)})">' +
-                path(rounded_rect(x, py + 0.5, w, ph - 1, 5), fill=svg.linear(
-                    [(0, "#3A2618"), (0.5, "#2A1A10"), (1, "#1A0E08")], 0, py, 0, py + ph),
-                    stroke="#0A0503", stroke_width=1.4) + "</g>")
-        grain = []
-        for k in range(3):
-            gy = py + 5 + k * (ph - 10) / 2 + rng.uniform(-1.5, 1.5)
-            gx0 = x + rng.uniform(4, 40)
-            gx1 = x + w - rng.uniform(4, 40)
-            grain.append(f"M{f(gx0)} {f(gy)} Q{f((gx0 + gx1) / 2)} {f(gy + rng.uniform(-3, 3))} "
-                         f"{f(gx1)} {f(gy + rng.uniform(-1.5, 1.5))}")
-        svg.add(path(" ".join(grain), stroke="#4A3222", stroke_width=0.8, stroke_opacity=0.7,
-                     fill="none"))
-        for nx in (x + 9, x + w - 9):
-            ny = max(py + ph / 2, 6)
-            svg.add(circle(nx, ny, 2.2, fill="#6A6272", stroke="#1A1014", stroke_width=0.8))
+    plank_sign(svg, rng, x, y, w, h, seams=(38, 60), tilts=(-0.5, 0.4, -0.3),
+               glow=[(9, 0.05), (5.5, 0.08), (2.5, 0.14)], grain_lines=3, grain_margin=5,
+               grain_jitter=1.5, nail_inset=9, rust=False)
     svg.add(rect(x + 6, 0, w - 12, y + h - 4, fill=elliptic(
         svg, [(0, "#000000", 0.55), (0.7, "#000000", 0.3), (1, "#000000", 0)], CX, 32,
         w / 2 - 6, 30)))
@@ -448,25 +392,8 @@ def _horror_meter(svg):
 
 def _horror_frame(svg, x, y, w, h):
     """A deep purple well in a frame of dark, iron-bound wood, as the game screen's board."""
-    soft_shadow(svg, x, y, w, h, 8, drop=4)
-    svg.add(path(rounded_rect(x, y, w, h, 8), fill=svg.linear(
-        [(0, "#3A2A3E"), (0.5, "#2A1E2E"), (1, "#160E18")], 0, y, 0, y + h),
-        stroke="#05020A", stroke_width=1.5))
-    fx, fy, fw, fh = x + 5, y + 5, w - 10, h - 10
-    svg.add(path(rounded_rect(fx, fy, fw, fh, 5), fill=svg.linear(
-        [(0, "#1E1030"), (0.5, "#160A24"), (1, "#0E0618")], 0, fy, 0, fy + fh),
-        stroke="#000000", stroke_width=1))
-    svg.add(path(rounded_rect(fx, fy, fw, fh, 5), fill=elliptic(
-        svg, [(0, "#5E3A8A", 0.28), (1, "#5E3A8A", 0)], x + w / 2, y + h / 2, w * 0.55,
-        h * 0.6)))
-    for cxr, cyr, sx, sy in [(x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1),
-                             (x + w, y + h, -1, -1)]:
-        plate = polygon([(cxr, cyr), (cxr + sx * 30, cyr), (cxr + sx * 30, cyr + sy * 5),
-                         (cxr + sx * 5, cyr + sy * 5), (cxr + sx * 5, cyr + sy * 30),
-                         (cxr, cyr + sy * 30)])
-        svg.add(path(plate, fill="#4A4254", stroke="#0A060E", stroke_width=1))
-        for rx, ry in [(20, 2.6), (2.6, 20)]:
-            svg.add(circle(cxr + sx * rx, cyr + sy * ry, 1.5, fill="#9A92A6"))
+    iron_well(svg, x, y, w, h, glow_opacity=0.28, glow_height=0.6)
+    iron_corner_plates(svg, x, y, w, h)
 
 
 def _horror_table(svg, rng):
@@ -516,31 +443,9 @@ def _horror_deck(svg, rng):
                                                        cx, cy, rx, ry)))
 
 
-def _horror_wordmark(svg, cx, baseline, size=40, gap=13, squeeze=0.8):
-    font = glyphs.PLASMA_DRIP
-    _, probe_l = glyphs.word(font, "SURGE", size, 0, baseline, "end", 1, squeeze)
-    _, probe_r = glyphs.word(font, "KENO", size, 0, baseline, "start", 1, squeeze)
-    bolt_x = cx + ((probe_l[2] - probe_l[0]) - (probe_r[2] - probe_r[0])) / 2
-    d_l, box = glyphs.word(font, "SURGE", size, bolt_x - gap, baseline, "end", 1, squeeze)
-    d_r, _ = glyphs.word(font, "KENO", size, bolt_x + gap, baseline, "start", 1, squeeze)
-    d = d_l + d_r
-    top, bottom = box[1], box[3]
-    svg.add(ellipse(cx, baseline - 12, 160, 26, fill=elliptic(
-        svg, [(0, SLIME, 0.22), (0.55, "#39FF14", 0.08), (1, "#39FF14", 0)], cx, baseline - 12,
-        160, 26)))
-    svg.add('<g transform="translate(1.5 3)">' +
-            path(d, fill="#05010A", fill_opacity=0.75, stroke="#05010A", stroke_opacity=0.75,
-                 stroke_width=3, stroke_linejoin="round") + "</g>")
-    svg.add(path(d, fill="none", stroke="#1A0626", stroke_width=4, stroke_linejoin="round"))
-    svg.add(path(d, fill=svg.linear([(0, "#F4FFD0"), (0.22, "#C8FF5A"), (0.55, SLIME),
-                                     (0.8, "#45C800"), (1, "#1E7A00")], 0, top, 0, bottom)))
-    bolt_top, bolt_h = top - 6, baseline - top + 16
-    bolt = polygon(bolt_points(bolt_x, bolt_top, bolt_h, 24))
-    svg.add(ellipse(bolt_x, bolt_top + bolt_h / 2, 18, 28, fill=elliptic(
-        svg, [(0, PUMPKIN, 0.45), (1, PUMPKIN, 0)], bolt_x, bolt_top + bolt_h / 2, 18, 28)))
-    svg.add(path(bolt, fill=svg.linear([(0, "#FFFFFF"), (0.5, BONE), (1, "#FFB36B")],
-                                       0, bolt_top, 0, bolt_top + bolt_h),
-                 stroke="#3A1206", stroke_width=1.6, stroke_linejoin="round"))
+def _horror_wordmark(svg, cx, baseline):
+    slime_wordmark(svg, cx, baseline, 40, 13, 0.8, halo=(12, 160, 26, 0.22, 0.08),
+                   shadow=(1.5, 3, 3, 4), bolt=(6, 16, 24, 18, 28, 1.6))
 
 
 def stats_horror():

@@ -13,7 +13,7 @@ import math
 
 import glyphs
 from kit import (GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, SLIME, button, caption, chip_inlays, elliptic,
-                 gold_bevel, gold_rim, soft_shadow)
+                 gold_bevel, gold_rim, soft_shadow, turn_arrows)
 from svg import Svg, circle, ellipse, f, path, perimeter_points, polygon, rounded_rect, star
 
 MARQUEE_FRAMES = 4
@@ -212,25 +212,10 @@ def _denomination(cents):
         caption(svg, f"{cents}\u00a2", tx, 39.5, 34, fill=IVORY, outline="#07051A",
                 outline_width=3, shadow_opacity=0.5, tracking=1.5)
         # Turning arrows at the right end: a press moves on to the next value.
-        _turn_arrows(svg, DENOM_W - 22, DENOM_H / 2 - 2, 6.5)
+        turn_arrows(svg, DENOM_W - 22, DENOM_H / 2 - 2, 6.5, width=1.8, opacity=0.8,
+                    head=(3.2, 2.6, 3.4, 3.6, 1.7))
         return svg
     return make
-
-
-def _turn_arrows(svg, ax, ay, ar):
-    arc1 = (f"M{f(ax - ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax + ar * 0.7)} "
-            f"{f(ay - ar * 0.7)}")
-    arc2 = (f"M{f(ax + ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax - ar * 0.7)} "
-            f"{f(ay + ar * 0.7)}")
-    svg.add(path(arc1 + " " + arc2, fill="none", stroke=GOLD, stroke_width=1.8,
-                 stroke_opacity=0.8, stroke_linecap="round"))
-    tip = (ax + ar * 0.7, ay - ar * 0.7)
-    heads = [polygon([(tip[0] + 3.2, tip[1] - 2.6), (tip[0] + 1, tip[1] + 3.4),
-                      (tip[0] - 3.6, tip[1] - 1.7)]),
-             polygon([(2 * ax - tip[0] - 3.2, 2 * ay - tip[1] + 2.6),
-                      (2 * ax - tip[0] - 1, 2 * ay - tip[1] - 3.4),
-                      (2 * ax - tip[0] + 3.6, 2 * ay - tip[1] + 1.7)])]
-    svg.add(path(" ".join(heads), fill=GOLD, fill_opacity=0.8))
 
 
 de1 = _denomination(1)

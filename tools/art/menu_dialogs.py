@@ -14,6 +14,7 @@ The game writes the texts, so the glass stays calm wherever they go:
   at its bottom, since a tap anywhere on the box closes it.
 """
 
+from dialog import ruby_button_rim
 from kit import GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, caption, chip_inlays, elliptic
 from svg import Svg, circle, ellipse, f, path, polygon, rect, rounded_rect, star
 
@@ -108,17 +109,8 @@ def dialog_button():
         ox = frame * BUTTON_W
         sink = 1 if pressed else 0
         x, y, w, h, r = ox + 7, 5 + sink, BUTTON_W - 14, BUTTON_H - 13, 15
-        svg.add(path(rounded_rect(x - 1, y + (2 if pressed else 4), w + 2, h, r + 1),
-                     fill="#000000", fill_opacity=0.45))
-        if pressed:
-            for grow, width, o in [(4, 4.5, 0.22), (2.4, 2, 0.7)]:
-                svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow,
-                                          r + grow), fill="none", stroke="#FFD86B",
-                             stroke_width=width, stroke_opacity=o))
-        svg.add(path(rounded_rect(x, y, w, h, r), fill=_gold(svg, y, y + h)))
-        svg.add(path(rounded_rect(x + 3, y + 3, w - 6, h - 6, r - 3), fill=svg.linear(
-            [(0, "#7A4E0E"), (1, "#FFE9A0")], 0, y + 3, 0, y + h - 3)))
-        face_top, face_bottom = y + 5, y + h - 5
+        face_top, face_bottom = ruby_button_rim(svg, x, y, w, h, r, pressed, rest_drop=4,
+                                                halo=[(4, 4.5, 0.22), (2.4, 2, 0.7)])
         # Pressed, the face's top lights up; its middle, under the word, stays deep red.
         face = ([(0, "#FF7A8C"), (0.22, "#D82E46"), (0.5, "#B41A30"), (0.7, "#9E1228"),
                  (1, "#7A0C1E")]

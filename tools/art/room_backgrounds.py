@@ -14,7 +14,7 @@ import random
 
 import glyphs
 from kit import (BONE, GOLD, GOLD_DARK, GOLD_LIGHT, NIGHT, PUMPKIN, RUBY, SLIME, chip_inlays,
-                 cobweb, elliptic, gold_bevel, gold_rim, soft_shadow)
+                 cobweb, elliptic, gold_bevel, gold_rim, soft_shadow, vignette)
 from svg import Svg, circle, ellipse, f, path, perimeter_points, polygon, rect, rounded_rect, star
 from title_backgrounds import hill, mist, pumpkin, tree
 from title_logos import bat, bolt_points, gold_letters
@@ -61,6 +61,42 @@ def classic():
     return svg
 
 
+def quilted_wall(svg, dw, dh, diagonals, stud_rows, stud_r, stud_opacity, clip_studs):
+    """The lounge's quilting: diagonals of diamonds dw x dh, k * dw apart for k in diagonals, and
+    a brass stud of radius stud_r at every crossing in the top stud_rows rows (only those on the
+    screen where clip_studs is set)."""
+    slope = dh / dw
+    lines = []
+    for k in diagonals:
+        x0 = k * dw
+        lines.append(f"M{f(x0)} 0 L{f(x0 + H / slope)} {H}")
+        lines.append(f"M{f(x0)} 0 L{f(x0 - H / slope)} {H}")
+    svg.add(path(" ".join(lines), fill="none", stroke="#A99BFF", stroke_width=1,
+                 stroke_opacity=0.07))
+    studs = []
+    r = f(stud_r)
+    for row in range(0, stud_rows):
+        for col in range(0, W // dw + 2):
+            x = col * dw + (dw / 2 if row % 2 else 0)
+            y = row * dh / 2
+            if not clip_studs or 0 <= x <= W:
+                studs.append(f"M{f(x - stud_r)} {f(y)} A{r} {r} 0 1 0 {f(x + stud_r)} {f(y)} "
+                             f"A{r} {r} 0 1 0 {f(x - stud_r)} {f(y)} Z")
+    svg.add(path(" ".join(studs), fill=GOLD, fill_opacity=stud_opacity))
+
+
+def soft_lights(svg, rng, spots, radius, opacity):
+    """Casino lights out of focus at each (x, y) of spots, their radius and opacity drawn from
+    the given ranges, their colour from the lounge's own."""
+    colours = ["#FFC857", "#FFB347", "#D7263D", "#FF6F91", "#7F7CFF", "#5FD3FF", "#FFE9A8"]
+    for x, y in spots:
+        r = rng.uniform(*radius)
+        c = rng.choice(colours)
+        o = rng.uniform(*opacity)
+        svg.add(circle(x, y, r, fill=svg.radial(
+            [(0, c, o), (0.7, c, o * 0.8), (0.92, c, o * 0.35), (1, c, 0)], x, y, r)))
+
+
 def _lounge_wall(svg, rng):
     """Midnight blue to indigo, quilted diamonds, a few warm lights out of focus, a vignette."""
     svg.add(rect(0, 0, W, H, fill=svg.linear(
@@ -69,34 +105,12 @@ def _lounge_wall(svg, rng):
         svg, [(0, "#4B3AA8", 0.45), (0.5, "#2C2380", 0.2), (1, "#1A1660", 0)], 520, 60, 640,
         300)))
     dw, dh = 48, 30
-    lines = []
-    slope = dh / dw
-    for k in range(-40, 70):
-        x0 = k * dw
-        lines.append(f"M{f(x0)} 0 L{f(x0 + H / slope)} {H}")
-        lines.append(f"M{f(x0)} 0 L{f(x0 - H / slope)} {H}")
-    svg.add(path(" ".join(lines), fill="none", stroke="#A99BFF", stroke_width=1,
-                 stroke_opacity=0.07))
-    studs = []
-    for row in range(0, H // (dh // 2) + 2):
-        for col in range(0, W // dw + 2):
-            x = col * dw + (dw / 2 if row % 2 else 0)
-            y = row * dh / 2
-            studs.append(f"M{f(x - 1.3)} {f(y)} A1.3 1.3 0 1 0 {f(x + 1.3)} {f(y)} "
-                         f"A1.3 1.3 0 1 0 {f(x - 1.3)} {f(y)} Z")
-    svg.add(path(" ".join(studs), fill=GOLD, fill_opacity=0.14))
-    colours = ["#FFC857", "#FFB347", "#D7263D", "#FF6F91", "#7F7CFF", "#5FD3FF", "#FFE9A8"]
+    quilted_wall(svg, dw, dh, diagonals=range(-40, 70), stud_rows=H // (dh // 2) + 2, stud_r=1.3,
+                 stud_opacity=0.14, clip_studs=False)
     spots = [(rng.uniform(230, 740), rng.uniform(4, 86)) for _ in range(12)] + \
             [(rng.uniform(972, 1024), rng.uniform(0, 640)) for _ in range(8)]
-    for x, y in spots:
-        r = rng.uniform(10, 30)
-        c = rng.choice(colours)
-        o = rng.uniform(0.06, 0.16)
-        svg.add(circle(x, y, r, fill=svg.radial(
-            [(0, c, o), (0.7, c, o * 0.8), (0.92, c, o * 0.35), (1, c, 0)], x, y, r)))
-    svg.add(rect(0, 0, W, H, fill=elliptic(svg, [(0, "#000000", 0), (0.6, "#000000", 0),
-                                                  (0.88, "#000000", 0.35),
-                                                  (1, "#000000", 0.6)], W / 2, H / 2, 680, 440)))
+    soft_lights(svg, rng, spots, radius=(10, 30), opacity=(0.06, 0.16))
+    vignette(svg, W, H, 0.6, 0.88, 0.35, 0.6, 680, 440)
 
 
 def _classic_logo(svg):
@@ -368,35 +382,45 @@ def horror():
 MOON_CX, MOON_CY = 270, 54  # the moon sprite's disc, over (210, 15)
 
 
-def _night_sky(svg, rng):
+def night_sky(svg, rng, moon, moonlight, dots, power, clearance, bright):
+    """The night: purple to black, moonlight round the moon at (cx, cy) = moon (rings of
+    (radius, colour, opacity)), a number of faint stars crowding towards the top as power grows,
+    none within clearance of the moon, and a few bright ones (x, y, size)."""
+    mx, my = moon
     svg.add(rect(0, 0, W, H, fill=svg.linear(
         [(0, "#040109"), (0.3, "#150828"), (0.7, "#2A1142"), (1, "#12061E")], 0, 0, 0, H)))
-    # Moonlight round the moon sprite, wide and soft.
-    for r, colour, o in [(260, "#B9A4FF", 0.16), (120, "#FFF3D6", 0.22)]:
-        svg.add(circle(MOON_CX, MOON_CY, r, fill=svg.radial(
-            [(0, colour, o), (0.45, colour, o * 0.5), (1, colour, 0)], MOON_CX, MOON_CY, r)))
-    dots = []
-    for _ in range(120):
-        x, y = rng.uniform(0, W), rng.uniform(0, 640) ** 1.4 / 640 ** 0.4
-        if math.dist((x, y), (MOON_CX, MOON_CY)) < 70:
+    for r, colour, o in moonlight:
+        svg.add(circle(mx, my, r, fill=svg.radial(
+            [(0, colour, o), (0.45, colour, o * 0.5), (1, colour, 0)], mx, my, r)))
+    stars = []
+    for _ in range(dots):
+        x, y = rng.uniform(0, W), rng.uniform(0, 640) ** power / 640 ** (power - 1)
+        if math.dist((x, y), (mx, my)) < clearance:
             continue
-        dots.append(circle(x, y, rng.choice([0.6, 0.8, 1.0, 1.3]), fill="#F4EEFF",
-                           fill_opacity=f(rng.uniform(0.25, 0.85))))
-    svg.add("".join(dots))
-    for x, y, s in [(700, 14, 5), (352, 80, 4), (1000, 24, 6)]:
+        stars.append(circle(x, y, rng.choice([0.6, 0.8, 1.0, 1.3]), fill="#F4EEFF",
+                            fill_opacity=f(rng.uniform(0.25, 0.85))))
+    svg.add("".join(stars))
+    for x, y, s in bright:
         svg.add(path(star(x, y, s, s * 0.16), fill="#FFFFFF", fill_opacity=0.85))
+
+
+def _night_sky(svg, rng):
+    # Moonlight round the moon sprite, wide and soft.
+    night_sky(svg, rng, (MOON_CX, MOON_CY), [(260, "#B9A4FF", 0.16), (120, "#FFF3D6", 0.22)],
+              dots=120, power=1.4, clearance=70,
+              bright=[(700, 14, 5), (352, 80, 4), (1000, 24, 6)])
     # A far hill line in the gaps, a sickly glow on the horizon at the right.
     svg.add(rect(600, 380, W - 600, 260, fill=elliptic(
         svg, [(0, "#5E2A7A", 0.45), (1, "#5E2A7A", 0)], 930, 560, 260, 160)))
     svg.add(path(hill(rng, 0, W, 600, 12, 6), fill="#1A0C28"))
-    svg.add(rect(0, 0, W, H, fill=elliptic(svg, [(0, "#000000", 0), (0.6, "#000000", 0),
-                                                  (0.9, "#000000", 0.4),
-                                                  (1, "#000000", 0.65)], W / 2, H / 2, 680, 440)))
+    vignette(svg, W, H, 0.6, 0.9, 0.4, 0.65, 680, 440)
 
 
-def _horror_logo(svg):
-    """SURGE (bolt) KENO in dripping slime, along the top between the moon and the last ball."""
-    cx, baseline, size, gap, squeeze = 545, 60, 56, 18, 0.8
+def slime_wordmark(svg, cx, baseline, size, gap, squeeze, halo, shadow, bolt):
+    """SURGE (bolt) KENO in dripping slime on the baseline, the bolt centred between the words
+    over cx. halo: (rise above the baseline, rx, ry, core and middle opacity) of the green glow
+    behind; shadow: (dx, dy, shadow's stroke width, dark rim's width); bolt: (rise above the
+    letters' tops, extra height, width, glow's rx and ry, stroke width)."""
     font = glyphs.PLASMA_DRIP
     _, probe_l = glyphs.word(font, "SURGE", size, 0, baseline, "end", 1, squeeze)
     _, probe_r = glyphs.word(font, "KENO", size, 0, baseline, "start", 1, squeeze)
@@ -405,21 +429,32 @@ def _horror_logo(svg):
     d_r, _ = glyphs.word(font, "KENO", size, bolt_x + gap, baseline, "start", 1, squeeze)
     d = d_l + d_r
     top, bottom = box[1], box[3]
-    svg.add(ellipse(cx, 46, 230, 40, fill=elliptic(
-        svg, [(0, SLIME, 0.28), (0.55, "#39FF14", 0.1), (1, "#39FF14", 0)], cx, 46, 230, 40)))
-    svg.add('<g transform="translate(2 4)">' +
+    rise, hrx, hry, core, mid = halo
+    hy = baseline - rise
+    svg.add(ellipse(cx, hy, hrx, hry, fill=elliptic(
+        svg, [(0, SLIME, core), (0.55, "#39FF14", mid), (1, "#39FF14", 0)], cx, hy, hrx, hry)))
+    dx, dy, shadow_width, rim_width = shadow
+    svg.add(f'<g transform="translate({f(dx)} {f(dy)})">' +
             path(d, fill="#05010A", fill_opacity=0.75, stroke="#05010A", stroke_opacity=0.75,
-                 stroke_width=4, stroke_linejoin="round") + "</g>")
-    svg.add(path(d, fill="none", stroke="#1A0626", stroke_width=5, stroke_linejoin="round"))
+                 stroke_width=shadow_width, stroke_linejoin="round") + "</g>")
+    svg.add(path(d, fill="none", stroke="#1A0626", stroke_width=rim_width,
+                 stroke_linejoin="round"))
     svg.add(path(d, fill=svg.linear([(0, "#F4FFD0"), (0.22, "#C8FF5A"), (0.55, SLIME),
                                      (0.8, "#45C800"), (1, "#1E7A00")], 0, top, 0, bottom)))
-    bolt_top, bolt_h = top - 8, baseline - top + 22
-    bolt = polygon(bolt_points(bolt_x, bolt_top, bolt_h, 34))
-    svg.add(ellipse(bolt_x, bolt_top + bolt_h / 2, 26, 40, fill=elliptic(
-        svg, [(0, PUMPKIN, 0.45), (1, PUMPKIN, 0)], bolt_x, bolt_top + bolt_h / 2, 26, 40)))
-    svg.add(path(bolt, fill=svg.linear([(0, "#FFFFFF"), (0.5, BONE), (1, "#FFB36B")],
-                                       0, bolt_top, 0, bolt_top + bolt_h),
-                 stroke="#3A1206", stroke_width=2.2, stroke_linejoin="round"))
+    bolt_rise, bolt_extra, bolt_w, grx, gry, bolt_stroke = bolt
+    bolt_top, bolt_h = top - bolt_rise, baseline - top + bolt_extra
+    outline = polygon(bolt_points(bolt_x, bolt_top, bolt_h, bolt_w))
+    svg.add(ellipse(bolt_x, bolt_top + bolt_h / 2, grx, gry, fill=elliptic(
+        svg, [(0, PUMPKIN, 0.45), (1, PUMPKIN, 0)], bolt_x, bolt_top + bolt_h / 2, grx, gry)))
+    svg.add(path(outline, fill=svg.linear([(0, "#FFFFFF"), (0.5, BONE), (1, "#FFB36B")],
+                                          0, bolt_top, 0, bolt_top + bolt_h),
+                 stroke="#3A1206", stroke_width=bolt_stroke, stroke_linejoin="round"))
+
+
+def _horror_logo(svg):
+    """SURGE (bolt) KENO in dripping slime, along the top between the moon and the last ball."""
+    slime_wordmark(svg, 545, 60, 56, 18, 0.8, halo=(14, 230, 40, 0.28, 0.1),
+                   shadow=(2, 4, 4, 5), bolt=(8, 22, 34, 26, 40, 2.2))
     for bx, by, span, tilt in [(380, 28, 26, -12), (712, 22, 22, 14), (740, 62, 14, 20)]:
         svg.add(f'<g transform="rotate({tilt} {f(bx)} {f(by)})">' +
                 path(bat(bx, by, span), fill="#0B0312", stroke="#3D1A52", stroke_width=0.8) +
@@ -452,34 +487,49 @@ def _stone_panel(svg, x, y, w, h, r, edge="#6A5A7A", face=("#1C1426", "#0E0A16")
     return fx, fy, fw, fh, fr
 
 
-def _horror_banner(svg, rng):
-    """The banner's sign: three old boards nailed together, lit green from behind."""
-    x, y, w, h = BANNER
-    for grow, o in [(8, 0.05), (5, 0.08), (2.5, 0.14)]:
+def plank_sign(svg, rng, x, y, w, h, seams, tilts, glow, grain_lines, grain_margin,
+               grain_jitter, nail_inset, rust):
+    """Old boards nailed together over (x, y, w, h), lit slime green from behind. seams: where
+    each board after the first starts, from the top; tilts: each board's turn in degrees; glow:
+    (grow, opacity) of each ring of light; grain_lines streaks of grain per board, the outer ones
+    grain_margin in from its edges and grain_jitter up or down; a nail nail_inset from each end
+    of every board (never above the screen's top edge), rust running from it where rust is set."""
+    for grow, o in glow:
         svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, 8 + grow),
                      fill="none", stroke=SLIME, stroke_width=3, stroke_opacity=o))
     soft_shadow(svg, x, y, w, h, 6, drop=4)
-    planks = [(y, 64), (y + 64, 48), (y + 112, h - 112)]
-    for i, (py, ph) in enumerate(planks):
-        tilt = [-0.6, 0.4, -0.3][i]
+    edges = [0, *seams, h]
+    planks = [(y + top, bottom - top) for top, bottom in zip(edges, edges[1:])]
+    for (py, ph), tilt in zip(planks, tilts):
         svg.add(f'<g transform="rotate({tilt} {f(x + w / 2)} {f(py + ph / 2)})">' +
                 path(rounded_rect(x, py + 0.5, w, ph - 1, 5), fill=svg.linear(
                     [(0, "#3A2618"), (0.5, "#2A1A10"), (1, "#1A0E08")], 0, py, 0, py + ph),
                     stroke="#0A0503", stroke_width=1.4) + "</g>")
         grain = []
-        for k in range(5):
-            gy = py + 6 + k * (ph - 12) / 4 + rng.uniform(-2, 2)
+        for k in range(grain_lines):
+            gy = (py + grain_margin + k * (ph - 2 * grain_margin) / (grain_lines - 1) +
+                  rng.uniform(-grain_jitter, grain_jitter))
             gx0 = x + rng.uniform(4, 40)
             gx1 = x + w - rng.uniform(4, 40)
             grain.append(f"M{f(gx0)} {f(gy)} Q{f((gx0 + gx1) / 2)} {f(gy + rng.uniform(-3, 3))} "
                          f"{f(gx1)} {f(gy + rng.uniform(-1.5, 1.5))}")
         svg.add(path(" ".join(grain), stroke="#4A3222", stroke_width=0.8, stroke_opacity=0.7,
                      fill="none"))
-        for nx in (x + 8, x + w - 8):
-            ny = py + ph / 2
+        for nx in (x + nail_inset, x + w - nail_inset):
+            ny = max(py + ph / 2, 6)
             svg.add(circle(nx, ny, 2.2, fill="#6A6272", stroke="#1A1014", stroke_width=0.8))
-            svg.add(path(f"M{f(nx)} {f(ny + 2)} L{f(nx + 0.6)} {f(ny + 9)}", stroke="#7A3A1A",
-                         stroke_width=1.6, stroke_opacity=0.5, fill="none"))
+            if rust:
+                svg.add(path(f"M{f(nx)} {f(ny + 2)} L{f(nx + 0.6)} {f(ny + 9)}",
+                             stroke="#7A3A1A", stroke_width=1.6, stroke_opacity=0.5,
+                             fill="none"))
+
+
+def _horror_banner(svg, rng):
+    """The banner's sign: three old boards nailed together, lit green from behind."""
+    x, y, w, h = BANNER
+    plank_sign(svg, rng, x, y, w, h, seams=(64, 112), tilts=(-0.6, 0.4, -0.3),
+               glow=[(8, 0.05), (5, 0.08), (2.5, 0.14)], grain_lines=5, grain_margin=6,
+               grain_jitter=2, nail_inset=8, rust=True)
     # Darken the middle where the letters go, so bright text reads on the wood.
     svg.add(rect(x + 4, y + 4, w - 8, h - 8, fill=elliptic(
         svg, [(0, "#000000", 0.45), (0.7, "#000000", 0.25), (1, "#000000", 0)], x + w / 2,
@@ -500,10 +550,9 @@ def _horror_column(svg):
         _recess(svg, bx, by, bw, bh, 5, SLIME, face=("#05020A", "#120A1C"), rim_opacity=0.45)
 
 
-def _horror_board(svg, rng):
-    """The board: a deep purple well in a frame of dark, iron-bound wood; faint mist inside, a
-    dark band for the prompt edged in slime green."""
-    x, y, w, h = BOARD
+def iron_well(svg, x, y, w, h, glow_opacity, glow_height):
+    """A deep purple well in a frame of dark wood over (x, y, w, h), a violet glow in its middle
+    (glow_opacity at the centre, glow_height of h tall). Returns the well's box."""
     soft_shadow(svg, x, y, w, h, 8, drop=4)
     svg.add(path(rounded_rect(x, y, w, h, 8), fill=svg.linear(
         [(0, "#3A2A3E"), (0.5, "#2A1E2E"), (1, "#160E18")], 0, y, 0, y + h),
@@ -513,16 +562,13 @@ def _horror_board(svg, rng):
         [(0, "#1E1030"), (0.5, "#160A24"), (1, "#0E0618")], 0, fy, 0, fy + fh),
         stroke="#000000", stroke_width=1))
     svg.add(path(rounded_rect(fx, fy, fw, fh, 5), fill=elliptic(
-        svg, [(0, "#5E3A8A", 0.3), (1, "#5E3A8A", 0)], x + w / 2, y + h / 2, w * 0.55,
-        h * 0.55)))
-    # Mist drifting low in each half of the board.
-    for cy in (276, 520):
-        for _ in range(3):
-            cx = rng.uniform(fx + 80, fx + fw - 80)
-            rx, ry = rng.uniform(120, 220), rng.uniform(10, 18)
-            svg.add(ellipse(cx, cy - rng.uniform(0, 14), rx, ry, fill=elliptic(
-                svg, [(0, "#B3A0D6", 0.08), (1, "#B3A0D6", 0)], cx, cy, rx, ry)))
-    # Iron corner plates with rivets.
+        svg, [(0, "#5E3A8A", glow_opacity), (1, "#5E3A8A", 0)], x + w / 2, y + h / 2, w * 0.55,
+        h * glow_height)))
+    return fx, fy, fw, fh
+
+
+def iron_corner_plates(svg, x, y, w, h):
+    """Iron plates with two rivets each, bound over the four corners of (x, y, w, h)."""
     for cxr, cyr, sx, sy in [(x, y, 1, 1), (x + w, y, -1, 1), (x, y + h, 1, -1),
                              (x + w, y + h, -1, -1)]:
         plate = polygon([(cxr, cyr), (cxr + sx * 30, cyr), (cxr + sx * 30, cyr + sy * 5),
@@ -531,6 +577,21 @@ def _horror_board(svg, rng):
         svg.add(path(plate, fill="#4A4254", stroke="#0A060E", stroke_width=1))
         for rx, ry in [(20, 2.6), (2.6, 20)]:
             svg.add(circle(cxr + sx * rx, cyr + sy * ry, 1.5, fill="#9A92A6"))
+
+
+def _horror_board(svg, rng):
+    """The board: a deep purple well in a frame of dark, iron-bound wood; faint mist inside, a
+    dark band for the prompt edged in slime green."""
+    x, y, w, h = BOARD
+    fx, fy, fw, fh = iron_well(svg, x, y, w, h, glow_opacity=0.3, glow_height=0.55)
+    # Mist drifting low in each half of the board.
+    for cy in (276, 520):
+        for _ in range(3):
+            cx = rng.uniform(fx + 80, fx + fw - 80)
+            rx, ry = rng.uniform(120, 220), rng.uniform(10, 18)
+            svg.add(ellipse(cx, cy - rng.uniform(0, 14), rx, ry, fill=elliptic(
+                svg, [(0, "#B3A0D6", 0.08), (1, "#B3A0D6", 0)], cx, cy, rx, ry)))
+    iron_corner_plates(svg, x, y, w, h)
     wells = []
     for sy_ in SPOT_Y:
         for sx_ in SPOT_X:
