@@ -20,4 +20,11 @@ double creditsFor(double credit, double denom2) {
     return std::round(credit / denom2);
 }
 
+double wholeCents(double dollars) {
+    const double cents = dollars * 100;
+    if (!std::isfinite(cents) || std::abs(cents) >= 0x1p52)
+        return dollars;
+    return std::round(cents) / 100;
+}
+
 } // namespace play

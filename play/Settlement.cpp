@@ -15,7 +15,7 @@ Settlement settleGame(state::GameState& s) {
         return result;
     result.evaluated = true;
     const int hits = static_cast<int>(s.hit);
-    const double stake = s.bet * s.denom2;
+    const double stake = wholeCents(s.bet * s.denom2);
     result.lastBallHit =
         s.last >= 1 && s.last <= 80 &&
         s.n[static_cast<std::size_t>(s.last)] == static_cast<double>(state::SpotState::Hit);
@@ -25,8 +25,8 @@ Settlement settleGame(state::GameState& s) {
         result.jackpot = jackpotHits(spots) > 0 && hits >= jackpotHits(spots);
         s.egg1 = result.lastBallHit ? 4 : 1;
         s.paid = s.bet * pay(spots, hits) * s.egg1;
-        const double payout = s.paid * s.denom2;
-        s.credit += payout;
+        const double payout = wholeCents(s.paid * s.denom2);
+        s.credit = wholeCents(s.credit + payout);
         s.wins += 1;
         if (spots == 10) {
             s.ball10Hits(hits) += 1;
@@ -34,12 +34,12 @@ Settlement settleGame(state::GameState& s) {
         }
         if (payout > s.bestwin)
             s.bestwin = payout;
-        s.overall += payout - stake;
-        s.ballNet(spots) += payout - stake;
+        s.overall = wholeCents(s.overall + payout - stake);
+        s.ballNet(spots) = wholeCents(s.ballNet(spots) + payout - stake);
         if (s.egg1 == 4) {
             s.bonus4 += 1;
             s.bonuswins += 1;
-            s.bonuscredits += payout;
+            s.bonuscredits = wholeCents(s.bonuscredits + payout);
         }
         result.keys = {SaveKey::credit, SaveKey::wins, SaveKey::bestwin, SaveKey::overall,
                        state::ballNetKey(spots)};
@@ -56,8 +56,8 @@ Settlement settleGame(state::GameState& s) {
     s.losses += 1;
     if (spots == 10)
         s.ball10games += 1;
-    s.overall -= stake;
-    s.ballNet(spots) -= stake;
+    s.overall = wholeCents(s.overall - stake);
+    s.ballNet(spots) = wholeCents(s.ballNet(spots) - stake);
     if (hits == 0) {
         s.zerohits += 1;
         if (spots == 10)

@@ -50,7 +50,7 @@ void StartRoll::onPress() {
         // The grant lands when the player has read the message; the game starts after it, so
         // the balance saved below already holds it.
         runtime().showMessage(kLowCreditMessage, [this] {
-            state().credit += kGrant;
+            state().credit = wholeCents(state().credit + kGrant);
             chargeAndStartDrawing();
         });
         return;
@@ -77,10 +77,10 @@ void StartRoll::clearPreviousGame() {
 
 void StartRoll::chargeAndStartDrawing() {
     state::GameState& s = state();
-    s.credit -= s.bet * s.denom2;
+    s.credit = wholeCents(s.credit - wholeCents(s.bet * s.denom2));
     s.credits = creditsFor(s.credit, s.denom2);
     save().write(s, {state::SaveKey::credit});
-    s.session += s.bet * s.denom2;
+    s.session = wholeCents(s.session + wholeCents(s.bet * s.denom2));
     setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace game_tests {
 namespace {
@@ -279,6 +280,30 @@ TEST(Payout, LosingGamesCountWhatTheyLose) {
             EXPECT_EQ(s.ball10h4 + s.ball10h5 + s.ball10h6 + s.ball10h7 + s.ball10h8 + s.ball10h9 +
                           s.ball10h10,
                       0);
+    }
+}
+
+TEST(Payout, TheBalanceAndTheRecordStayInWholeCents) {
+    // Ten-cent and fifteen-cent stakes are not exact binary fractions; ten games of them must
+    // still leave amounts such as 99.8 in the save file, never 99.80000000000001.
+    GameHost game(Seed{kSeed});
+    game.start();
+    game.state().denom = 5;
+    game.state().credit = 100;
+    game.state().speedpick = 3;
+    game.enterGameScreen();
+    setUpGame(game, 3, {1, 2, 3, 4, 5});
+    for (int round = 0; round < 10; ++round) {
+        game.press("StartRoll");
+        ASSERT_TRUE(game.finishGame());
+    }
+    ASSERT_EQ(game.state().wins + game.state().losses, 10);
+    std::istringstream file(game.saveFileText());
+    for (std::string line; std::getline(file, line);) {
+        const auto dot = line.find('.');
+        if (dot != std::string::npos) {
+            EXPECT_LE(line.size() - dot - 1, 2u) << line;
+        }
     }
 }
 
