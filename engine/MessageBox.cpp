@@ -1,8 +1,10 @@
 #include "engine/MessageBox.hpp"
 
+#include "engine/TextWrap.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -14,14 +16,17 @@ constexpr std::string_view kPanel = "sMessageBox";
 constexpr std::string_view kPanelHorror = "sMessageBoxHorror";
 constexpr std::string_view kButton = "sOkButton";
 
-// Texts are centred on the panel, a little above its middle, line by line.
-constexpr double kTextTopOffset = -95;
+// Texts are centred, line by line, in the panel's space above the OK button's rule.
+constexpr double kTextCentreOffset = -30;
+constexpr double kLineHeight = 26;
 
 } // namespace
 
 void ModalMessage::show(std::string text, std::function<void()> afterOk) {
     showing_ = true;
     text_ = std::move(text);
+    wrapped_ = wrapLines(text_, kLineCharacters);
+    lineCount_ = 1 + static_cast<int>(std::count(wrapped_.begin(), wrapped_.end(), '#'));
     afterOk_ = std::move(afterOk);
 }
 
@@ -36,6 +41,7 @@ Box ModalMessage::okBox(const platform::SpriteManifest& sprites) const {
 std::function<void()> ModalMessage::dismiss() {
     showing_ = false;
     text_.clear();
+    wrapped_.clear();
     return std::exchange(afterOk_, {});
 }
 
@@ -44,8 +50,8 @@ void ModalMessage::draw(platform::Canvas& canvas, const platform::SpriteManifest
     canvas.fillRect(0, 0, platform::kLogicalWidth, platform::kLogicalHeight, kDim);
     const bool horrorPanel = horror && sprites.find(kPanelHorror) != nullptr;
     canvas.drawSprite(horrorPanel ? kPanelHorror : kPanel, 0, kCentreX, kCentreY);
-    canvas.drawText(text_, platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
-                    kCentreY + kTextTopOffset);
+    canvas.drawText(wrapped_, platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
+                    kCentreY + kTextCentreOffset - lineCount_ * kLineHeight / 2);
     canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY); // captioned "OK"
 }
 

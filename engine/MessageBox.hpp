@@ -3,6 +3,7 @@
 
 #include "engine/Entity.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,8 @@ public:
     static constexpr double kCentreX = 512;
     static constexpr double kCentreY = 320;
     static constexpr double kButtonOffsetY = 100;
+    // The longest line that fits the panel in the dialog font; longer texts are wrapped.
+    static constexpr std::size_t kLineCharacters = 40;
 
     void show(std::string text, std::function<void()> afterOk);
     bool showing() const { return showing_; }
@@ -34,6 +37,8 @@ public:
 private:
     bool showing_ = false;
     std::string text_;
+    std::string wrapped_; // text_ as drawn, broken into lines that fit the panel
+    int lineCount_ = 1;
     std::function<void()> afterOk_;
 };
 
