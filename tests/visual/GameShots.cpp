@@ -1,6 +1,8 @@
-// Renders the game screen at the moments worth looking at, in both themes, through the real SDL
-// canvas on the dummy video driver: before a bet, during a draw, and after a Surge win.
-//   surge-keno-shots <asset folder> <output folder>
+// Renders every scene of the visual suite through the real SDL canvas on the dummy video driver,
+// and with --compare checks each picture against its reference.
+//   surge-keno-shots <asset folder> <output folder> [--compare <reference folder>] [--only NAME]
+// Writing straight into the reference folder refreshes the references
+// (scripts/refresh-visual-references).
 #include "app/Game.hpp"
 #include "app/GameAssets.hpp"
 #include "platform/headless/HeadlessAudio.hpp"
@@ -9,121 +11,163 @@
 #include "platform/os/SystemFileIo.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlSystem.hpp"
-#include "support/DrawPrediction.hpp"
+#include "support/PngImage.hpp"
 #include "support/TempFolder.hpp"
+#include "visual/ImageDifference.hpp"
+#include "visual/Scenes.hpp"
 
 #include <SDL.h>
 #include <cstdio>
-#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 
 namespace {
 
 constexpr std::uint64_t kSeed = 7;
 
-struct Shooter {
+struct Setup {
     std::string assets;
     std::string out;
-    platform::SpriteManifest sprites;
-    screens::Links links;
+    std::string references; // empty: no comparison
+    std::string only;       // empty: every scene
+};
+
+std::optional<Setup> parseArguments(int argc, char* argv[]) {
+    if (argc < 3)
+        return std::nullopt;
+    Setup setup{argv[1], argv[2], {}, {}};
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        if (option == "--compare")
+            setup.references = argv[i + 1];
+        else if (option == "--only")
+            setup.only = argv[i + 1];
+        else
+            return std::nullopt;
+    }
+    if ((argc - 3) % 2 != 0)
+        return std::nullopt;
+    return setup;
+}
+
+struct Shooter {
+    const Setup& setup;
+    const app::LoadedAssets& assets;
     platform::sdl::SdlCanvas& canvas;
 
-    // Plays `script` on a fresh game in `theme`, then writes `<out>/<name>.png`.
-    bool shoot(const std::string& name, int theme,
-               const std::function<void(app::Game&, platform::HeadlessInput&)>& script) {
+    bool shoot(const visual_tests::Scene& scene) {
         testing_support::TempFolder saves;
+        std::ofstream(saves.path() / "savedata.ini") << "[prefs]\ntheme=" << scene.theme << "\n"
+                                                     << scene.saveFile;
         platform::HeadlessAudio audio;
         platform::HeadlessInput input;
         platform::HeadlessShell shell;
         const auto files = platform::os::makeSystemFileIo();
-        app::Game game(app::PlatformParts{canvas, audio, input, shell, *files, sprites,
-                                          saves.string(), kSeed, links});
+        app::Game game(app::PlatformParts{canvas, audio, input, shell, *files, assets.sprites,
+                                          saves.string(), kSeed, assets.links});
         game.start("GameStart");
-        game.state().theme = theme;
-        game.state().credit = 100;
-        game.state().speedpick = 3;
-        game.runtime().gotoScreen("ClassicRoom");
-        game.runtime().step();
-        game.runtime().step();
-        script(game, input);
-        std::string error;
-        if (!canvas.saveScreenshot(out + "/" + name + ".png", error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        visual_tests::SceneDriver driver(game, input);
+        try {
+            scene.script(driver);
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), failure.what());
             return false;
         }
-        return true;
+        std::string error;
+        const std::string picture = setup.out + "/" + scene.name + ".png";
+        if (!canvas.saveScreenshot(picture, error)) {
+            std::fprintf(stderr, "%s: %s\n", scene.name.c_str(), error.c_str());
+            return false;
+        }
+        return setup.references.empty() || compare(scene.name, picture);
+    }
+
+    bool compare(const std::string& name, const std::string& picture) const {
+        std::string error;
+        const auto reference =
+            testing_support::readPng(setup.references + "/" + name + ".png", error);
+        if (!reference) {
+            std::fprintf(stderr,
+                         "%s: no reference picture (%s); if the scene is new, run "
+                         "scripts/refresh-visual-references\n",
+                         name.c_str(), error.c_str());
+            return false;
+        }
+        const auto actual = testing_support::readPng(picture, error);
+        if (!actual) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
+            return false;
+        }
+        const visual_tests::ImageDifference difference =
+            visual_tests::compareImages(*reference, *actual);
+        if (difference.within(visual_tests::Tolerance{}))
+            return true;
+        const std::string marked = setup.out + "/" + name + "-difference.png";
+        testing_support::writePng(marked, difference.marked, error);
+        std::fprintf(stderr, "%s: differs from its reference: %s; see %s\n", name.c_str(),
+                     difference.describe().c_str(), marked.c_str());
+        return false;
     }
 };
 
-void press(app::Game& game, platform::HeadlessInput& input, const std::string& kind) {
-    const auto box = game.runtime().find(kind)->box();
-    input.pressAt((box->left + box->right) / 2, (box->top + box->bottom) / 2);
-    game.runtime().step();
-}
-
-void markAndBet(app::Game& game, platform::HeadlessInput& input, const std::vector<int>& marks,
-                int bet) {
-    for (int i = 0; i < bet; ++i)
-        press(game, input, "BetOne");
-    for (int k : marks)
-        press(game, input, "Normal" + std::to_string(k));
+// References that no scene makes any more.
+bool noStrayReferences(const std::string& folder, const std::vector<visual_tests::Scene>& scenes) {
+    std::set<std::string> names;
+    for (const auto& scene : scenes)
+        names.insert(scene.name + ".png");
+    bool clean = true;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string file = entry.path().filename().string();
+        if (entry.path().extension() == ".png" && names.count(file) == 0) {
+            std::fprintf(stderr, "%s: a reference no scene makes; refresh the references\n",
+                         file.c_str());
+            clean = false;
+        }
+    }
+    return clean;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: surge-keno-shots <asset folder> <output folder>\n");
+    const std::optional<Setup> setup = parseArguments(argc, argv);
+    if (!setup) {
+        std::fprintf(stderr, "usage: surge-keno-shots <asset folder> <output folder> "
+                             "[--compare <reference folder>] [--only NAME]\n");
         return 2;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // Never a window on a real display, and the same pictures on every machine.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
     std::string error;
     const auto system = platform::sdl::SdlSystem::start(error);
-    auto assets = app::loadAssets(argv[1], app::fileAssetReader(), error);
+    auto assets = app::loadAssets(setup->assets, app::fileAssetReader(), error);
     if (!system || !assets) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto canvas = platform::sdl::SdlCanvas::create(argv[1], assets->sprites, error);
+    auto canvas = platform::sdl::SdlCanvas::create(setup->assets, assets->sprites, error);
     if (!canvas) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    Shooter shooter{argv[1], argv[2], assets->sprites, assets->links, *canvas};
-    const auto draw = game_tests::predictDraw(kSeed);
-    bool ok = true;
-    for (const int theme : {1, 2}) {
-        const std::string suffix = theme == 1 ? "-classic" : "-horror";
-        ok &= shooter.shoot("game-before-bet" + suffix, theme, [](auto&, auto&) {});
-        for (const int speed : {1, 2, 3}) {
-            // Eleven balls into the game at every speed.
-            const int interval = speed == 1 ? 45 : speed == 2 ? 30 : 12;
-            ok &= shooter.shoot("game-during-draw-speed" + std::to_string(speed) + suffix, theme,
-                                [&](app::Game& game, auto& input) {
-                                    game.state().speedpick = speed;
-                                    markAndBet(game, input, game_tests::marksFor(draw, 8, 4, false),
-                                               4);
-                                    press(game, input, "StartRoll");
-                                    for (int i = 0; i < interval * 11 + 6; ++i)
-                                        game.runtime().step();
-                                });
-        }
-        ok &= shooter.shoot("game-full-tube" + suffix, theme, [&](app::Game& game, auto& input) {
-            markAndBet(game, input, game_tests::marksFor(draw, 10, 3, false), 1);
-            press(game, input, "StartRoll");
-            while (game.state().ispicking == 1)
-                game.runtime().step();
-            for (int i = 0; i < 120; ++i)
-                game.runtime().step();
-        });
-        ok &= shooter.shoot("game-surge-win" + suffix, theme, [&](app::Game& game, auto& input) {
-            markAndBet(game, input, game_tests::marksFor(draw, 6, 5, true), 5);
-            press(game, input, "StartRoll");
-            while (game.state().ispicking == 1)
-                game.runtime().step();
-            for (int i = 0; i < 20; ++i)
-                game.runtime().step();
-        });
+    std::filesystem::create_directories(setup->out);
+    Shooter shooter{*setup, *assets, *canvas};
+    const std::vector<visual_tests::Scene> scenes = visual_tests::allScenes();
+    int failures = 0;
+    int shot = 0;
+    for (const auto& scene : scenes) {
+        if (!setup->only.empty() && scene.name != setup->only)
+            continue;
+        ++shot;
+        if (!shooter.shoot(scene))
+            ++failures;
     }
-    return ok ? 0 : 1;
+    if (!setup->references.empty() && setup->only.empty() &&
+        !noStrayReferences(setup->references, scenes))
+        ++failures;
+    std::printf("%d scenes, %d failed\n", shot, failures);
+    return failures == 0 && shot > 0 ? 0 : 1;
 }

@@ -1,0 +1,151 @@
+#include "visual/Scenes.hpp"
+
+#include "support/DrawPrediction.hpp"
+
+namespace visual_tests {
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+
+// A player some way into their record, for the statistics screen.
+constexpr const char* kSeasonedRecord =
+    "firstlaunch=3\n"
+    "[fakemoney]\ncredit=187.35\noverall=87.35\nwins=41\n"
+    "losses=112\nbonuscredits=36.5\nbonuswins=3\nbonuslosses=38\n"
+    "bonus4=3\nbestwin=50\nzerohits=17\n"
+    "[stats]\nball2=-1.5\nball4=4.25\nball6=22.6\nball8=-3.1\n"
+    "ball10=65.1\nball10games=40\nball10h0=2\nball10h4=9\n"
+    "ball10h5=6\nball10h6=3\nball10h7=1\n";
+
+void enterGame(SceneDriver& driver, double credit = 100, int speed = 3) {
+    driver.game().state().credit = credit;
+    driver.game().state().speedpick = speed;
+    driver.game().runtime().gotoScreen("ClassicRoom");
+    driver.step(2);
+}
+
+void markAndBet(SceneDriver& driver, const std::vector<int>& marks, int bet) {
+    for (int i = 0; i < bet; ++i)
+        driver.press("BetOne");
+    for (int k : marks)
+        driver.pressSpot(k);
+}
+
+void untilDrawn(SceneDriver& driver) {
+    driver.stepUntil([&] { return driver.game().state().ispicking != 1; });
+}
+
+std::vector<Scene> themed(int theme) {
+    const std::string suffix = theme == 1 ? "-classic" : "-horror";
+    const auto draw = game_tests::predictDraw(kSeed);
+    std::vector<Scene> scenes;
+    auto add = [&](const std::string& name, const std::string& save,
+                   std::function<void(SceneDriver&)> script) {
+        scenes.push_back({name + suffix, theme, save, std::move(script)});
+    };
+
+    add("title", "", [](SceneDriver& d) { d.step(30); });
+    // The rating prompt comes up on the fifth launch; music off and a 25-cent credit show too.
+    add("title-rating-prompt", "music=2\ndenom=25\nfirstlaunch=4\n",
+        [](SceneDriver& d) { d.step(45); });
+    add("stats-welcome", "", [](SceneDriver& d) {
+        d.step(2);
+        d.press("Play");
+        d.step(10);
+    });
+    add("stats-record", kSeasonedRecord, [](SceneDriver& d) {
+        d.game().runtime().gotoScreen("StatsRoom");
+        d.step(10);
+    });
+    add("help", "", [](SceneDriver& d) {
+        d.step(2);
+        d.press("Info");
+        d.step(10);
+    });
+    add("game-before-bet", "", [](SceneDriver& d) { enterGame(d); });
+    add("game-marked", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 7, 3, false), 3);
+        d.step(2);
+    });
+    add("game-draw-speed1", "", [draw](SceneDriver& d) {
+        enterGame(d, 100, 1);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+        d.press("StartRoll");
+        d.step(45 * 11 + 6); // eleven balls in
+    });
+    add("game-full-tube", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 10, 3, false), 1);
+        d.press("StartRoll");
+        untilDrawn(d);
+        d.step(120);
+    });
+    add("game-surge-win", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 6, 5, true), 5);
+        d.press("StartRoll");
+        untilDrawn(d);
+        d.step(20);
+    });
+    add("game-low-credit", "", [draw](SceneDriver& d) {
+        enterGame(d, 3.5);
+        markAndBet(d, game_tests::marksFor(draw, 5, 2, false), 2);
+        d.press("StartRoll");
+        d.step(3);
+    });
+    if (theme == 1) {
+        for (const int speed : {2, 3}) {
+            const int interval = speed == 2 ? 30 : 12;
+            add("game-draw-speed" + std::to_string(speed), "",
+                [draw, speed, interval](SceneDriver& d) {
+                    enterGame(d, 100, speed);
+                    markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+                    d.press("StartRoll");
+                    d.step(interval * 11 + 6);
+                });
+        }
+    }
+    return scenes;
+}
+
+} // namespace
+
+void SceneDriver::pressBox(double left, double top, double right, double bottom) {
+    input_.pressAt((left + right) / 2, (top + bottom) / 2);
+    step();
+}
+
+void SceneDriver::press(const std::string& kind) {
+    const engine::Entity* entity = game_.runtime().find(kind);
+    if (entity == nullptr || !entity->box())
+        throw std::runtime_error("nothing to press named " + kind);
+    const auto box = *entity->box();
+    pressBox(box.left, box.top, box.right, box.bottom);
+}
+
+void SceneDriver::pressSpot(int number) { press("Normal" + std::to_string(number)); }
+
+void SceneDriver::dismissMessage() {
+    const engine::Box ok = game_.runtime().messageOkBox();
+    pressBox(ok.left, ok.top, ok.right, ok.bottom);
+}
+
+void SceneDriver::step(int frames) {
+    for (int i = 0; i < frames && !game_.runtime().ended(); ++i)
+        game_.runtime().step();
+}
+
+void SceneDriver::stepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        step();
+}
+
+std::vector<Scene> allScenes() {
+    std::vector<Scene> scenes = themed(1);
+    for (Scene& scene : themed(2))
+        scenes.push_back(std::move(scene));
+    return scenes;
+}
+
+} // namespace visual_tests
