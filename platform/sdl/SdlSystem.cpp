@@ -34,6 +34,10 @@ std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_APP_NAME, "Surge Keno");
+    // On Wayland the window's app id names the desktop entry, so the dock shows the game's icon
+    // and name; a player's own setting wins. (On X11 the window class is the program's name,
+    // which the entry's StartupWMClass matches.)
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "com.surgekeno.keno", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
