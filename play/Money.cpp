@@ -15,9 +15,13 @@ int playedDenomination(double denom) {
 double denom2For(double denom) { return playedDenomination(denom) / 100.0; }
 
 double creditsFor(double credit, double denom2) {
-    // Dividing by a binary fraction such as 0.05 leaves 1999.9999999999998 for $100; rounding
-    // to the nearest whole number absorbs that.
-    return std::round(credit / denom2);
+    // In whole cents, which are exact: dividing by a binary fraction would put $97.05 at 10
+    // cents a credit just under the half (970.4999999999999) and show 970 instead of 971.
+    const double cents = std::round(credit * 100);
+    const double centsPerCredit = std::round(denom2 * 100);
+    if (!std::isfinite(cents) || std::abs(cents) >= 0x1p52 || centsPerCredit <= 0)
+        return std::round(credit / denom2);
+    return std::round(cents / centsPerCredit);
 }
 
 double wholeCents(double dollars) {
