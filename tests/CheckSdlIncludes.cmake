@@ -3,7 +3,7 @@ file(GLOB_RECURSE sources RELATIVE ${ROOT}
     ${ROOT}/*.cpp ${ROOT}/*.hpp ${ROOT}/*.h)
 set(offenders "")
 foreach(source IN LISTS sources)
-    if(source MATCHES "^(build|platform/sdl|tests/visual|tools)/" OR
+    if(source MATCHES "^(build|platform/sdl|tests/visual|tests/playthrough|tools)/" OR
        source MATCHES "^(build|out)")
         continue()
     endif()

@@ -1,0 +1,77 @@
+// One run of the game on the real SDL platform, put together as the program's entry does it, on
+// SDL's dummy video and audio drivers; the player's hands are SDL events pushed onto SDL's queue.
+#pragma once
+
+#include "app/Game.hpp"
+#include "platform/Shell.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace platform {
+class HeadlessShell;
+namespace sdl {
+class SdlAudio;
+}
+} // namespace platform
+
+namespace playthrough {
+
+struct LaunchSetup {
+    std::string assetDir;
+    std::string saveFolder; // must exist
+    std::uint64_t seed = 0;
+    // The window is resized to this after it opens, as a player dragging its edge would; 0
+    // keeps the size the program opens it at.
+    int windowWidth = 0;
+    int windowHeight = 0;
+    platform::PlatformKind platform = platform::PlatformKind::Linux; // what the shell reports
+};
+
+// A point in logical canvas pixels, as SDL reported it after mapping a window point back.
+struct LogicalPoint {
+    int x = 0;
+    int y = 0;
+};
+
+enum class BackKey { Escape, Backspace };
+
+// The differences from the program: the shell only records the addresses it is asked to open,
+// the seed is fixed and frames are stepped back to back without pacing. The dummy drivers are
+// forced over anything the environment asks for.
+class SdlLaunch {
+public:
+    // Starts SDL and the game's parts and runs the game's start-up onto the title screen.
+    // Throws std::runtime_error naming the part that failed to start.
+    explicit SdlLaunch(const LaunchSetup& setup);
+    ~SdlLaunch();
+    SdlLaunch(const SdlLaunch&) = delete;
+    SdlLaunch& operator=(const SdlLaunch&) = delete;
+
+    app::Game& game();
+    platform::HeadlessShell& shell();
+    platform::sdl::SdlAudio& audio();
+    const screens::Links& links() const;
+    std::string videoDriver() const;
+    std::string audioDriver() const;
+
+    // One frame of the game.
+    void step();
+    // A left click at logical (x, y): the window point the renderer shows that logical point
+    // at, pushed as a button press and release. Returns where SDL's own logical-size mapping
+    // put the press, which is what the game receives on its next frame.
+    LogicalPoint click(double x, double y);
+    // The back key, pushed as a key press and release.
+    void pressBackKey(BackKey key);
+
+    // The window's size in window units.
+    std::pair<int, int> windowSize() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace playthrough
