@@ -48,6 +48,7 @@ void fitToDesktop(int& width, int& height) {
 std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifest manifest,
                                              std::string& error, CanvasOptions options) {
     std::unique_ptr<SdlCanvas> canvas(new SdlCanvas());
+    canvas->retainFrames_ = options.retainFrames;
     canvas->assetDir_ = std::move(assetDir);
     canvas->manifest_ = std::move(manifest);
 
@@ -125,6 +126,8 @@ SdlCanvas::~SdlCanvas() {
     SDL_DelEventWatch(&SdlCanvas::watchEvents, this);
     sprites_.reset();
     texts_.reset();
+    if (layer_ != nullptr)
+        SDL_DestroyTexture(layer_);
     if (renderer_ != nullptr)
         SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr)
@@ -167,6 +170,11 @@ void SdlCanvas::updateScale() {
         sprites_->clear();
         texts_->clear();
         scale_ = scale;
+        layerCurrent_ = false;
+    }
+    if (lost && layer_ != nullptr) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
     }
 }
 
@@ -174,11 +182,180 @@ void SdlCanvas::beginFrame() {
     updateScale();
     commands_.clear();
     textArena_.clear();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    frameOpen_ = true;
 }
 
-void SdlCanvas::endFrame() { SDL_RenderPresent(renderer_); }
+void SdlCanvas::endFrame() {
+    if (retainFrames_ && prepareLayer()) {
+        if (!layerCurrent_) {
+            redrawLayer();
+        } else {
+            collectChanges();
+            // Beyond half the canvas, drawing it all is as quick as drawing the parts.
+            if (changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight)
+                redrawLayer();
+            else
+                redrawAreas();
+        }
+        showLayer();
+    } else {
+        drawWhole();
+    }
+    std::swap(commands_, lastCommands_);
+    std::swap(textArena_, lastTextArena_);
+    frameOpen_ = false;
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlCanvas::drawWhole() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Command& command : commands_)
+        replay(command, textArena_);
+}
+
+bool SdlCanvas::prepareLayer() {
+    const int width = static_cast<int>(std::lround(kLogicalWidth * scale_));
+    const int height = static_cast<int>(std::lround(kLogicalHeight * scale_));
+    if (layer_ != nullptr && width == layerWidth_ && height == layerHeight_)
+        return true;
+    if (layer_ != nullptr)
+        SDL_DestroyTexture(layer_);
+    layerCurrent_ = false;
+    // The window's own format copies to it without conversion.
+    for (const Uint32 format :
+         {SDL_GetWindowPixelFormat(window_), Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
+        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (layer_ != nullptr)
+            break;
+    }
+    if (layer_ == nullptr) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER,
+                    "no layer to keep frames in (%s): drawing whole frames", SDL_GetError());
+        retainFrames_ = false;
+        return false;
+    }
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    layerWidth_ = width;
+    layerHeight_ = height;
+    return true;
+}
+
+void SdlCanvas::redrawLayer() {
+    SDL_SetRenderTarget(renderer_, layer_);
+    unitsPerLogical_ = scale_; // the layer is drawn in its own pixels, exactly
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (const Command& command : commands_)
+        replay(command, textArena_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    unitsPerLogical_ = 1;
+    layerCurrent_ = true;
+}
+
+bool SdlCanvas::sameDrawing(const Command& a, std::string_view aText, const Command& b,
+                            std::string_view bText) {
+    return a.kind == b.kind && a.frame == b.frame && a.x == b.x && a.y == b.y &&
+           a.width == b.width && a.height == b.height && a.style.alpha == b.style.alpha &&
+           a.style.scale == b.style.scale && a.role == b.role && a.colour == b.colour &&
+           a.align == b.align && aText == bText;
+}
+
+void SdlCanvas::collectChanges() {
+    changed_.clear();
+    const std::size_t common = std::min(commands_.size(), lastCommands_.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const std::string_view now = recorded(commands_[i], textArena_);
+        const std::string_view before = recorded(lastCommands_[i], lastTextArena_);
+        if (sameDrawing(commands_[i], now, lastCommands_[i], before))
+            continue;
+        changed_.add(reach(commands_[i], now));
+        changed_.add(reach(lastCommands_[i], before));
+    }
+    for (std::size_t i = common; i < commands_.size(); ++i)
+        changed_.add(reach(commands_[i], recorded(commands_[i], textArena_)));
+    for (std::size_t i = common; i < lastCommands_.size(); ++i)
+        changed_.add(reach(lastCommands_[i], recorded(lastCommands_[i], lastTextArena_)));
+}
+
+void SdlCanvas::redrawAreas() {
+    if (changed_.count() == 0)
+        return;
+    SDL_SetRenderTarget(renderer_, layer_);
+    unitsPerLogical_ = scale_;
+    for (std::size_t i = 0; i < changed_.count(); ++i) {
+        const Area& area = changed_[i];
+        // Whole pixels of the layer, so the cleared part and the redrawn part are the same.
+        const int left = std::max(0, static_cast<int>(std::floor(area.left * scale_)));
+        const int top = std::max(0, static_cast<int>(std::floor(area.top * scale_)));
+        const int right = std::min(layerWidth_, static_cast<int>(std::ceil(area.right * scale_)));
+        const int bottom =
+            std::min(layerHeight_, static_cast<int>(std::ceil(area.bottom * scale_)));
+        if (right <= left || bottom <= top)
+            continue;
+        const SDL_Rect clip{left, top, right - left, bottom - top};
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        const Area clipArea{left / scale_, top / scale_, right / scale_, bottom / scale_};
+        for (const Command& command : commands_) {
+            const std::string_view text = recorded(command, textArena_);
+            if (reach(command, text).overlaps(clipArea))
+                replay(command, textArena_);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    unitsPerLogical_ = 1;
+}
+
+void SdlCanvas::showLayer() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (width != layerWidth_ || height != layerHeight_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect whole{0, 0, kLogicalWidth, kLogicalHeight};
+    SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
+}
+
+Area SdlCanvas::reach(const Command& command, std::string_view text) {
+    // A pixel of slack on every side for rounding and the filter's reach.
+    constexpr double kSlack = 1.0;
+    switch (command.kind) {
+    case Command::Kind::Sprite: {
+        const SpriteInfo* info = manifest_.find(text);
+        if (info == nullptr || command.style.scale <= 0 || command.style.alpha <= 0)
+            return {};
+        const double width = info->width * command.style.scale;
+        const double height = info->height * command.style.scale;
+        const double left = command.x - info->originX * command.style.scale;
+        const double top = command.y - info->originY * command.style.scale;
+        return {left - kSlack, top - kSlack, left + width + kSlack, top + height + kSlack};
+    }
+    case Command::Kind::Text: {
+        const TextTextures::Texture* block = texts_->get(text, command.role, command.align, scale_);
+        if (block == nullptr || command.colour.a == 0)
+            return {};
+        double left = command.x * scale_ - block->outline;
+        if (command.align == Align::Centre)
+            left = command.x * scale_ - block->width / 2.0;
+        else if (command.align == Align::Right)
+            left = command.x * scale_ - block->blockWidth - block->outline;
+        const double top = command.y * scale_ - block->outline;
+        return {left / scale_ - kSlack, top / scale_ - kSlack,
+                (left + block->width) / scale_ + kSlack, (top + block->height) / scale_ + kSlack};
+    }
+    case Command::Kind::Rect:
+        return {command.x - kSlack, command.y - kSlack, command.x + command.width + kSlack,
+                command.y + command.height + kSlack};
+    }
+    return {};
+}
 
 std::uint32_t SdlCanvas::record(std::string_view text) {
     const auto offset = static_cast<std::uint32_t>(textArena_.size());
@@ -186,8 +363,8 @@ std::uint32_t SdlCanvas::record(std::string_view text) {
     return offset;
 }
 
-std::string_view SdlCanvas::recorded(const Command& command) const {
-    return std::string_view(textArena_).substr(command.textOffset, command.textLength);
+std::string_view SdlCanvas::recorded(const Command& command, std::string_view arena) {
+    return arena.substr(command.textOffset, command.textLength);
 }
 
 void SdlCanvas::drawSprite(std::string_view name, int frame, double x, double y,
@@ -200,7 +377,6 @@ void SdlCanvas::drawSprite(std::string_view name, int frame, double x, double y,
     command.y = y;
     command.style = style;
     commands_.push_back(command);
-    renderSprite(name, frame, x, y, style);
 }
 
 void SdlCanvas::drawText(std::string_view text, FontRole role, Color colour, Align align, double x,
@@ -214,7 +390,6 @@ void SdlCanvas::drawText(std::string_view text, FontRole role, Color colour, Ali
     command.x = x;
     command.y = y;
     commands_.push_back(command);
-    renderText(text, role, colour, align, x, y);
 }
 
 void SdlCanvas::fillRect(double x, double y, double width, double height, Color colour) {
@@ -225,16 +400,15 @@ void SdlCanvas::fillRect(double x, double y, double width, double height, Color 
     command.height = height;
     command.colour = colour;
     commands_.push_back(command);
-    renderRect(x, y, width, height, colour);
 }
 
-void SdlCanvas::replay(const Command& command) {
+void SdlCanvas::replay(const Command& command, std::string_view arena) {
     switch (command.kind) {
     case Command::Kind::Sprite:
-        renderSprite(recorded(command), command.frame, command.x, command.y, command.style);
+        renderSprite(recorded(command, arena), command.frame, command.x, command.y, command.style);
         break;
     case Command::Kind::Text:
-        renderText(recorded(command), command.role, command.colour, command.align, command.x,
+        renderText(recorded(command, arena), command.role, command.colour, command.align, command.x,
                    command.y);
         break;
     case Command::Kind::Rect:
@@ -273,9 +447,9 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
     // The corner lands on a whole output pixel.
     const double cornerX = std::round(x * scale_ - info->originX * width / info->width);
     const double cornerY = std::round(y * scale_ - info->originY * height / info->height);
-    const SDL_FRect target{static_cast<float>(cornerX / scale_),
-                           static_cast<float>(cornerY / scale_), static_cast<float>(width / scale_),
-                           static_cast<float>(height / scale_)};
+    const double unit = scale_ / unitsPerLogical_; // output pixels per unit given to SDL
+    const SDL_FRect target{static_cast<float>(cornerX / unit), static_cast<float>(cornerY / unit),
+                           static_cast<float>(width / unit), static_cast<float>(height / unit)};
     SDL_SetTextureAlphaMod(strip->texture, toByte(style.alpha));
     SDL_RenderCopyF(renderer_, strip->texture, &source, &target);
 }
@@ -291,17 +465,19 @@ void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, A
     else if (align == Align::Right)
         left = x * scale_ - block->blockWidth - block->outline;
     const double top = y * scale_ - block->outline;
+    const double unit = scale_ / unitsPerLogical_;
     const SDL_FRect target{
-        static_cast<float>(std::round(left) / scale_), static_cast<float>(std::round(top) / scale_),
-        static_cast<float>(block->width / scale_), static_cast<float>(block->height / scale_)};
+        static_cast<float>(std::round(left) / unit), static_cast<float>(std::round(top) / unit),
+        static_cast<float>(block->width / unit), static_cast<float>(block->height / unit)};
     SDL_SetTextureColorMod(block->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(block->texture, colour.a);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
 }
 
 void SdlCanvas::renderRect(double x, double y, double width, double height, Color colour) {
-    const SDL_FRect rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                         static_cast<float>(height)};
+    const double unit = unitsPerLogical_;
+    const SDL_FRect rect{static_cast<float>(x * unit), static_cast<float>(y * unit),
+                         static_cast<float>(width * unit), static_cast<float>(height * unit)};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectF(renderer_, &rect);
@@ -339,8 +515,9 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    for (const Command& command : commands_)
-        replay(command);
+    // The frame being drawn, or else the last one shown.
+    for (const Command& command : frameOpen_ ? commands_ : lastCommands_)
+        replay(command, frameOpen_ ? textArena_ : lastTextArena_);
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
                                                           SDL_PIXELFORMAT_RGBA32);
     bool saved = false;
@@ -364,6 +541,7 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
         texts_->clear();
         scale_ = windowScale;
     }
+    layerCurrent_ = false; // a render target may not survive another being set, on some drivers
     return saved;
 }
 

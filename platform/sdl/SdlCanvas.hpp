@@ -4,6 +4,7 @@
 
 #include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
+#include "platform/sdl/DirtyRegion.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace platform::sdl {
@@ -36,12 +38,19 @@ struct CanvasOptions {
     WindowMode mode = WindowMode::Automatic;
     bool vsync = true;
     std::size_t textCacheEntries = 256; // rendered strings kept; the least recently drawn go
+    // Keeps the last frame and redraws only what changed in it; off, every frame is drawn whole.
+    bool retainFrames = true;
 };
 
 // Draws on the logical canvas, letterboxed into the window with black bars. Sprites are
 // `<assetDir>/sprites/<name>.svg` (frames as a horizontal strip), rasterised on first draw at the
 // output scale (output pixels per logical pixel) and again whenever that scale changes. Text uses
 // `<assetDir>/fonts/roles.txt`. Create it after SdlSystem and destroy it before.
+//
+// Drawing calls are recorded; endFrame draws the frame. The picture is kept in a layer between
+// frames, and a frame redraws only the areas where its drawing differs from the last frame's
+// (what moved, animated, appeared or went away), every recorded call that touches them in its
+// order, so the result is the same as drawing everything afresh.
 class SdlCanvas final : public Canvas {
 public:
     // Opens the window and the renderer and checks the font table and every font file. On
@@ -67,7 +76,8 @@ public:
     // names the first sprite file that could not be read in `error`; the others still load.
     bool preload(std::string& error);
 
-    // Writes the frame drawn since the last beginFrame as a 1024x640 PNG of the logical canvas,
+    // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
+    // shown, as a 1024x640 PNG of the logical canvas,
     // drawn afresh at one pixel per logical pixel: the same picture whatever the window's size.
     // Returns false with a message in `error` on failure.
     bool saveScreenshot(const std::string& path, std::string& error);
@@ -103,9 +113,19 @@ private:
 
     SdlCanvas() = default;
     std::uint32_t record(std::string_view text);
-    std::string_view recorded(const Command& command) const;
+    static std::string_view recorded(const Command& command, std::string_view arena);
+    static bool sameDrawing(const Command& a, std::string_view aText, const Command& b,
+                            std::string_view bText);
+    // Where `command` can touch the canvas, in logical pixels, rounded out; empty when nowhere.
+    Area reach(const Command& command, std::string_view text);
+    bool prepareLayer();
+    void collectChanges();
+    void redrawLayer();
+    void redrawAreas();
+    void showLayer();
+    void drawWhole();
     void updateScale();
-    void replay(const Command& command);
+    void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
     void renderText(std::string_view text, FontRole role, Color colour, Align align, double x,
                     double y);
@@ -123,6 +143,18 @@ private:
     std::atomic<bool> texturesLost_{false}; // set from SDL's event watch
     std::vector<Command> commands_;
     std::string textArena_;
+    std::vector<Command> lastCommands_; // the frame in the layer
+    std::string lastTextArena_;
+    bool retainFrames_ = true;
+    SDL_Texture* layer_ = nullptr; // the last frame, at the output scale
+    int layerWidth_ = 0;
+    int layerHeight_ = 0;
+    bool layerCurrent_ = false; // holds lastCommands_ drawn at scale_
+    bool frameOpen_ = false;    // between beginFrame and endFrame
+    // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size
+    // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
+    double unitsPerLogical_ = 1;
+    DirtyRegion changed_;
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
     bool imageStarted_ = false;

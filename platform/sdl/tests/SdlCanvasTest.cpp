@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -315,3 +316,87 @@ TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
 }
 
 } // namespace
+
+// What the window shows, read back from the renderer after the frame was presented.
+std::vector<Uint32> shownPixels(SdlCanvas& canvas) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(canvas.windowId()));
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    return pixels;
+}
+
+TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
+    // A second canvas that draws every frame afresh is the reference.
+    std::string error;
+    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+    ASSERT_TRUE(manifest) << error;
+    platform::sdl::CanvasOptions wholeFrames;
+    wholeFrames.vsync = false;
+    wholeFrames.retainFrames = false;
+    auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
+    ASSERT_NE(reference, nullptr) << error;
+
+    // Sprites that move, animate, fade, appear and go away over a fixed backdrop, with text
+    // that changes and a translucent veil now and then; at a whole and at a fractional scale.
+    struct Thing {
+        double x, y;
+        int frame;
+        double alpha;
+        bool shown;
+    };
+    std::vector<Thing> things;
+    for (int i = 0; i < 14; ++i)
+        things.push_back({40.0 + 70 * i, 80.0 + 30 * (i % 5), i % 2, i % 3 == 0 ? 0.5 : 1.0, true});
+    std::uint32_t chance = 12345;
+    const auto next = [&](std::uint32_t below) {
+        chance = chance * 1664525u + 1013904223u;
+        return (chance >> 8) % below;
+    };
+    for (const SDL_Point size : {SDL_Point{1024, 640}, SDL_Point{1280, 800}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        for (SdlCanvas* canvas : {canvas_.get(), reference.get()})
+            SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), size.x, size.y);
+        for (int frame = 0; frame < 60; ++frame) {
+            Thing& thing = things[next(static_cast<std::uint32_t>(things.size()))];
+            switch (next(5)) {
+            case 0:
+                thing.x += static_cast<double>(next(9)) - 4.3;
+                break;
+            case 1:
+                thing.frame += 1;
+                break;
+            case 2:
+                thing.shown = !thing.shown;
+                break;
+            case 3:
+                thing.alpha = thing.alpha == 1.0 ? 0.4 : 1.0;
+                break;
+            default:
+                break;
+            }
+            const bool veil = frame % 17 == 5;
+            for (SdlCanvas* canvas : {canvas_.get(), reference.get()}) {
+                canvas->beginFrame();
+                canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0}); // the backdrop
+                for (const Thing& t : things)
+                    if (t.shown)
+                        canvas->drawSprite("sStrip", t.frame, t.x, t.y, {t.alpha, 1.0});
+                canvas->drawText("FRAME " + std::to_string(frame / 7), FontRole::Standard,
+                                 Color{255, 255, 255, 255}, Align::Right, 900, 500);
+                if (veil)
+                    canvas->fillRect(0, 0, 1024, 640, Color{0, 0, 0, 150});
+                canvas->endFrame();
+            }
+            const std::vector<Uint32> kept = shownPixels(*canvas_);
+            const std::vector<Uint32> whole = shownPixels(*reference);
+            ASSERT_EQ(kept.size(), whole.size());
+            std::size_t different = 0;
+            for (std::size_t i = 0; i < kept.size(); ++i)
+                different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
+            ASSERT_EQ(different, 0u) << "frame " << frame;
+        }
+    }
+}
