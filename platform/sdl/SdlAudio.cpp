@@ -9,16 +9,15 @@
 namespace platform::sdl {
 namespace {
 
-// Looping sounds (the music) get channels of their own, so a burst of effects can never take
-// the music's channel away.
-constexpr int kLoopChannels = 2;
 constexpr int kEffectGroup = 1;
+// A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
+constexpr int kLoopFadeInMs = 250;
 
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     : soundsDir_(std::move(soundsDir)), options_(std::move(options)) {
-    options_.channels = std::max(options_.channels, kLoopChannels + 1);
+    options_.channels = std::max(options_.channels, 1);
     open_ = openDevice(nullptr);
     if (!open_) {
         SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; trying the %s driver", SDL_GetError(),
@@ -33,18 +32,23 @@ SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
         driver_ = name;
     const int channels = Mix_AllocateChannels(options_.channels);
     channelSound_.assign(static_cast<std::size_t>(channels), std::string());
-    Mix_ReserveChannels(kLoopChannels);
-    Mix_GroupChannels(kLoopChannels, channels - 1, kEffectGroup);
+    Mix_GroupChannels(0, channels - 1, kEffectGroup);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (auto& [name, loaded] : chunks_) {
             if (loaded != nullptr)
                 Mix_FreeChunk(loaded);
         }
         chunks_.clear();
+        for (auto& [name, loaded] : music_) {
+            if (loaded != nullptr)
+                Mix_FreeMusic(loaded);
+        }
+        music_.clear();
         Mix_CloseAudio();
         open_ = false;
     }
@@ -98,36 +102,49 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     return loaded;
 }
 
+Mix_Music* SdlAudio::music(std::string_view sound) {
+    if (const auto it = music_.find(sound); it != music_.end())
+        return it->second;
+    const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
+    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    if (loaded == nullptr)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+    music_.emplace(std::string(sound), loaded);
+    return loaded;
+}
+
+void SdlAudio::startLoop(std::string_view sound) {
+    Mix_Music* loaded = music(sound);
+    if (loaded == nullptr)
+        return;
+    Mix_HaltMusic(); // from the top, never a second copy
+    if (Mix_FadeInMusic(loaded, -1, kLoopFadeInMs) == 0)
+        loop_ = sound;
+    else
+        loop_.clear();
+}
+
 void SdlAudio::start(std::string_view sound, bool looping) {
     if (!open_)
         return;
+    if (looping) {
+        startLoop(sound);
+        return;
+    }
     Mix_Chunk* loaded = chunk(sound);
     if (loaded == nullptr)
         return;
-    int channel = -1;
-    if (looping) {
-        stop(sound);
-        // A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
-        constexpr int kLoopFadeInMs = 250;
-        for (int i = 0; i < kLoopChannels && channel < 0; ++i) {
-            if (Mix_Playing(i) == 0)
-                channel = Mix_FadeInChannel(i, loaded, -1, kLoopFadeInMs);
-        }
-        if (channel < 0)
-            channel = Mix_FadeInChannel(-1, loaded, -1, kLoopFadeInMs);
-    } else {
-        channel = Mix_PlayChannel(-1, loaded, 0);
-        if (channel < 0) {
-            // Every effect channel is busy: the oldest effect makes way for the new one.
-            const int oldest = Mix_GroupOldest(kEffectGroup);
-            if (oldest >= 0) {
-                Mix_HaltChannel(oldest);
-                channel = Mix_PlayChannel(oldest, loaded, 0);
-            }
+    int channel = Mix_PlayChannel(-1, loaded, 0);
+    if (channel < 0) {
+        // Every channel is busy: the oldest effect makes way for the new one.
+        const int oldest = Mix_GroupOldest(kEffectGroup);
+        if (oldest >= 0) {
+            Mix_HaltChannel(oldest);
+            channel = Mix_PlayChannel(oldest, loaded, 0);
         }
     }
     if (channel >= 0 && static_cast<std::size_t>(channel) < channelSound_.size())
-        channelSound_[static_cast<std::size_t>(channel)] = std::string(sound);
+        channelSound_[static_cast<std::size_t>(channel)] = sound;
 }
 
 void SdlAudio::play(std::string_view sound) { start(sound, false); }
@@ -137,6 +154,8 @@ void SdlAudio::playLooping(std::string_view sound) { start(sound, true); }
 bool SdlAudio::isPlaying(std::string_view sound) const {
     if (!open_)
         return false;
+    if (!loop_.empty() && loop_ == sound && Mix_PlayingMusic() != 0)
+        return true;
     for (std::size_t i = 0; i < channelSound_.size(); ++i) {
         if (channelSound_[i] == sound && Mix_Playing(static_cast<int>(i)) != 0)
             return true;
@@ -147,6 +166,10 @@ bool SdlAudio::isPlaying(std::string_view sound) const {
 void SdlAudio::stop(std::string_view sound) {
     if (!open_)
         return;
+    if (!loop_.empty() && loop_ == sound) {
+        Mix_HaltMusic();
+        loop_.clear();
+    }
     for (std::size_t i = 0; i < channelSound_.size(); ++i) {
         if (channelSound_[i] == sound) {
             Mix_HaltChannel(static_cast<int>(i));

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace platform::sdl {
 
@@ -19,9 +20,11 @@ struct AudioOptions {
 // Opens the audio device on construction: the system's driver first and, when that opens no
 // device (a machine with no sound card), the fallback driver. When neither opens, every call is
 // a silent no-op. Sounds are `<soundsDir>/<name>.wav`, loaded on first play and kept; a missing
-// or unreadable file is logged once and stays silent. Looping sounds are chunks on channels of
-// their own, so music is asked about and stopped by name like any effect. Destroy it after
-// everything that plays sounds and before SdlSystem.
+// or unreadable file is logged once and stays silent. A looping sound is the music: it streams
+// from its file (a few kilobytes in memory instead of the whole decoded track), one at a time,
+// so starting another loop ends the one before; it is asked about and stopped by name like any
+// effect, and no burst of effects can take its place. Destroy it after everything that plays
+// sounds and before SdlSystem.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(std::string soundsDir, AudioOptions options = {});
@@ -50,6 +53,8 @@ private:
 
     bool openDevice(const char* driverOverride);
     Mix_Chunk* chunk(std::string_view sound);
+    Mix_Music* music(std::string_view sound);
+    void startLoop(std::string_view sound);
     void start(std::string_view sound, bool looping);
 
     std::string soundsDir_;
@@ -58,6 +63,8 @@ private:
     bool subsystemUp_ = false;
     std::string driver_;
     std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_; // null: missing
+    std::unordered_map<std::string, Mix_Music*, Hash, std::equal_to<>> music_;  // null: missing
+    std::string loop_; // the looping sound last started; empty when it was stopped
     std::vector<std::string> channelSound_; // which sound each channel was last given
 };
 

@@ -3,8 +3,12 @@
 #include "SdlTestSupport.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,42 @@ TEST_F(SdlAudioTest, LoopingSoundPlaysUntilStoppedAndIsKnownByName) {
     EXPECT_FALSE(audio.isPlaying("Loop"));
     audio.stop("Loop");
     audio.stop("Blip");
+}
+
+TEST_F(SdlAudioTest, MusicStreamsAndLoopsWithoutAGap) {
+    // Loop.wav is 44 whole cycles of a 440 Hz tone: played round and round without a gap, the
+    // mixed output never steps further between two samples than the tone itself does (about
+    // 190); a gap or a restart at the seam would jump by up to the tone's full 3000.
+    SdlAudio audio(soundsDir());
+    ASSERT_TRUE(audio.isOpen());
+    std::vector<Sint16> mixed;
+    Mix_SetPostMix(
+        [](void* out, Uint8* stream, int length) {
+            auto* samples = reinterpret_cast<Sint16*>(stream);
+            auto& into = *static_cast<std::vector<Sint16>*>(out);
+            into.insert(into.end(), samples, samples + length / 2);
+        },
+        &mixed);
+    audio.playLooping("Loop");
+    SDL_Delay(900); // the fade-in (250 ms) and then six passes of the loop
+    Mix_SetPostMix(nullptr, nullptr);
+    audio.stop("Loop");
+    ASSERT_GT(mixed.size(), 2u * 44100 * 6 / 10) << "too little sound was mixed";
+    int largestStep = 0;
+    const std::size_t afterFade = 2 * 44100 * 3 / 10; // stereo frames of the first 300 ms
+    for (std::size_t i = afterFade + 2; i < mixed.size(); i += 2) // the left channel
+        largestStep = std::max(largestStep, std::abs(mixed[i] - mixed[i - 2]));
+    EXPECT_LT(largestStep, 260);
+    EXPECT_GT(largestStep, 150) << "the tone was not heard";
+    // Nor falls silent at the seam: every 10 ms holds the tone (RMS about 2100).
+    double quietest = 1e9;
+    for (std::size_t start = afterFade; start + 2 * 441 <= mixed.size(); start += 2 * 441) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + 2 * 441; i += 2)
+            sum += static_cast<double>(mixed[i]) * mixed[i];
+        quietest = std::min(quietest, std::sqrt(sum / 441));
+    }
+    EXPECT_GT(quietest, 1500);
 }
 
 TEST_F(SdlAudioTest, ABurstOfEffectsNeverTakesTheMusicsChannel) {
