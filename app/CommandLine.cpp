@@ -12,6 +12,7 @@ std::string usage() {
            "  --screenshot FILE   render some frames without a display, write a PNG and exit\n"
            "  --screen NAME       the screen to render for --screenshot (default GameStart)\n"
            "  --frames N          frames to run before the screenshot (default 30)\n"
+           "  --quit-after N      end after N frames in the window (for timing start-up)\n"
            "  --theme NAME        classic or horror, for this run only\n"
            "  --help              show this text\n";
 }
@@ -44,7 +45,7 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
              : arg == "--assets"     ? options.assetDir
              : arg == "--screenshot" ? options.screenshot
                                      : options.screen) = *text;
-        } else if (arg == "--frames") {
+        } else if (arg == "--frames" || arg == "--quit-after") {
             const auto text = value();
             if (!text)
                 return std::nullopt;
@@ -53,10 +54,13 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
                 std::from_chars(text->data(), text->data() + text->size(), frames);
             if (ec != std::errc{} || end != text->data() + text->size() || frames < 1 ||
                 frames > 100000) {
-                error = "--frames takes a whole number from 1 to 100000";
+                error = std::string(arg) + " takes a whole number from 1 to 100000";
                 return std::nullopt;
             }
-            options.frames = frames;
+            if (arg == "--frames")
+                options.frames = frames;
+            else
+                options.quitAfter = frames;
         } else if (arg == "--theme") {
             const auto text = value();
             if (!text)

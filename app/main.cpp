@@ -125,9 +125,11 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    int framesShown = 0;
     platform::sdl::runFrames([&] {
         game.runtime().step();
-        return !game.runtime().ended();
+        ++framesShown;
+        return !game.runtime().ended() && framesShown != options->quitAfter.value_or(0);
     });
     return 0;
 }

@@ -21,15 +21,17 @@ std::optional<app::Options> parse(std::vector<std::string_view> args, std::strin
 TEST(CommandLine, ReadsEveryOption) {
     fakeEnvironment = {};
     std::string error;
-    const auto options = parse({"--save-dir", "/tmp/s", "--screenshot", "out.png", "--screen",
-                                "StatsRoom", "--frames", "90", "--theme", "horror"},
-                               error);
+    const auto options =
+        parse({"--save-dir", "/tmp/s", "--screenshot", "out.png", "--screen", "StatsRoom",
+               "--frames", "90", "--theme", "horror", "--quit-after", "1"},
+              error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->saveDir, "/tmp/s");
     EXPECT_EQ(options->screenshot, "out.png");
     EXPECT_EQ(options->screen, "StatsRoom");
     EXPECT_EQ(options->frames, 90);
     EXPECT_EQ(options->theme, 2);
+    EXPECT_EQ(options->quitAfter, 1);
     EXPECT_FALSE(options->help);
 }
 
@@ -43,8 +45,8 @@ TEST(CommandLine, EnvironmentPointsTheSaveFolderAndTheArgumentWins) {
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string_view>> bad = {
-        {"--frames", "0"}, {"--frames", "12x"}, {"--theme", "pink"},
-        {"--save-dir"},    {"--wat"},           {"--screenshot", ""},
+        {"--frames", "0"}, {"--frames", "12x"},  {"--theme", "pink"},    {"--save-dir"},
+        {"--wat"},         {"--screenshot", ""}, {"--quit-after", "-1"},
     };
     for (const auto& args : bad) {
         std::string error;
