@@ -5,6 +5,7 @@
 #include "state/GameState.hpp"
 
 #include <cassert>
+#include <cmath>
 
 namespace play {
 
@@ -17,12 +18,17 @@ int drawIntervalFrames(double speedpick) {
 }
 
 int pickBalls(state::GameState& state, platform::Random& random) {
-    const int candidate = static_cast<int>(random.uniform(1, 80));
+    BallSet drawn;
     for (int i = 1; i <= 20; ++i) {
-        if (state.z[static_cast<std::size_t>(i)] == candidate) {
-            state.same = 1;
-            return 0;
-        }
+        const double ball = state.z[static_cast<std::size_t>(i)];
+        // Only a whole number 1..80 can equal a candidate; an empty slot holds 0.
+        if (ball >= 1 && ball <= 80 && ball == std::trunc(ball))
+            drawn.add(static_cast<int>(ball));
+    }
+    const int candidate = drawCandidate(random, drawn);
+    if (candidate == 0) {
+        state.same = 1;
+        return 0;
     }
     const auto ordinal = static_cast<std::size_t>(state.marked);
     assert(ordinal >= 1 && ordinal <= 20);

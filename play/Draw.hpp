@@ -1,15 +1,59 @@
 // The ball draw: one candidate number a tick, rejected when it was drawn before in this game.
 #pragma once
 
-namespace platform {
-class Random;
-}
+#include "platform/Random.hpp"
+
+#include <bit>
+#include <cstdint>
 
 namespace state {
 struct GameState;
 }
 
 namespace play {
+
+// A set of board numbers 1..80, one bit each; numbers outside 1..80 are never members. Two
+// plain words, read and written without branches, so that the odds simulator's draw loop keeps
+// a set in registers.
+class BallSet {
+public:
+    bool contains(int number) const {
+        return (((low_ & ~inHigh(number)) | (high_ & inHigh(number))) & bit(number)) != 0;
+    }
+
+    // Adds `number`; a number outside 1..80 (such as the 0 of a rejected candidate) is ignored.
+    void add(int number) {
+        low_ |= bit(number) & ~inHigh(number);
+        high_ |= bit(number) & inHigh(number);
+    }
+
+    // How many numbers the two sets share.
+    int common(const BallSet& other) const {
+        return std::popcount(low_ & other.low_) + std::popcount(high_ & other.high_);
+    }
+
+private:
+    // The number's bit within its word; 0 for a number outside 1..80.
+    static std::uint64_t bit(int number) {
+        const bool inBoard = static_cast<unsigned>(number) - 1u < 80u;
+        return (std::uint64_t{1} << (number & 63)) & (std::uint64_t{0} - inBoard);
+    }
+    // All ones when the number is kept in high_ (64..80), else 0.
+    static std::uint64_t inHigh(int number) {
+        return std::uint64_t{0} - static_cast<std::uint64_t>(number >> 6 & 1);
+    }
+
+    std::uint64_t low_ = 0;  // numbers 1..63 at their own bit
+    std::uint64_t high_ = 0; // numbers 64..80 at bits 0..16
+};
+
+// The game's draw of one ball: a candidate taken uniformly from 1 to 80 with one call to
+// `random.uniform`, then 0 when it is already in `drawn` (the caller tries again) or the number.
+// Every ball of the game comes from here, and every simulation of it.
+inline int drawCandidate(platform::Random& random, const BallSet& drawn) {
+    const int candidate = static_cast<int>(random.uniform(1, 80));
+    return drawn.contains(candidate) ? 0 : candidate;
+}
 
 // Frames between two balls at draw speed `speedpick`: 0.75 s, 0.5 s or 0.2 s; a speed outside
 // 1..3 draws at speed 1.
