@@ -99,7 +99,10 @@ int main(int argc, char* argv[]) {
     if (saveDir.empty())
         return fail("surge-keno: no folder to keep the save file in", dialogs);
 
-    auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error);
+    platform::sdl::CanvasOptions canvasOptions;
+    // Sprites rasterised once are read back on later starts.
+    canvasOptions.rasterCacheFolder = (std::filesystem::path(saveDir) / "sprite-cache").string();
+    auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error, canvasOptions);
     if (!canvas)
         return fail("surge-keno: " + error, dialogs);
     platform::sdl::SdlAudio audio(assetDir + "/sounds");

@@ -1,9 +1,11 @@
-# Fails when a source file outside the SDL platform layer and the program's entry includes SDL.
+# Fails when game code includes SDL: only the SDL platform layer, the program's entry, and the
+# programs that drive or measure the real SDL build (pictures, play-through, benchmarks, build
+# tools) may.
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
     ${ROOT}/*.cpp ${ROOT}/*.hpp ${ROOT}/*.h)
 set(offenders "")
 foreach(source IN LISTS sources)
-    if(source MATCHES "^(build|platform/sdl|tests/visual|tests/playthrough|tools)/" OR
+    if(source MATCHES "^(build|platform/sdl|tests/visual|tests/playthrough|bench|tools)/" OR
        source MATCHES "^(build|out)")
         continue()
     endif()
@@ -16,5 +18,6 @@ foreach(source IN LISTS sources)
     endif()
 endforeach()
 if(offenders)
-    message(FATAL_ERROR "SDL included outside platform/sdl and app/main.cpp: ${offenders}")
+    message(FATAL_ERROR "SDL included in game code (outside platform/sdl, app/main.cpp and the programs "
+                        "that drive the SDL build): ${offenders}")
 endif()

@@ -104,9 +104,9 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     SDL_RenderSetLogicalSize(canvas->renderer_, kLogicalWidth, kLogicalHeight);
     SDL_RenderSetIntegerScale(canvas->renderer_, SDL_FALSE);
 
-    canvas->sprites_ =
-        std::make_unique<SpriteTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "sprites"),
-                                         info.max_texture_width, info.max_texture_height);
+    canvas->sprites_ = std::make_unique<SpriteTextures>(
+        canvas->renderer_, joinPath(canvas->assetDir_, "sprites"), info.max_texture_width,
+        info.max_texture_height, options.rasterCacheFolder);
     canvas->texts_ =
         std::make_unique<TextTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "fonts"),
                                        std::move(*roles), options.textCacheEntries);
@@ -553,5 +553,7 @@ std::optional<SdlCanvas::PixelSize> SdlCanvas::spriteRasterSize(std::string_view
 }
 
 std::size_t SdlCanvas::cachedTextCount() const { return texts_->size(); }
+
+int SdlCanvas::rasterCacheHits() const { return sprites_->cacheHits(); }
 
 } // namespace platform::sdl

@@ -40,6 +40,8 @@ struct CanvasOptions {
     std::size_t textCacheEntries = 256; // rendered strings kept; the least recently drawn go
     // Keeps the last frame and redraws only what changed in it; off, every frame is drawn whole.
     bool retainFrames = true;
+    // Where rasterised sprites are kept between runs; empty: nowhere, they are made each run.
+    std::string rasterCacheFolder;
 };
 
 // Draws on the logical canvas, letterboxed into the window with black bars. Sprites are
@@ -94,6 +96,9 @@ public:
     };
     // The size in output pixels of the strip rasterised for `sprite`, when it has been.
     std::optional<PixelSize> spriteRasterSize(std::string_view sprite) const;
+
+    // Sprites read from the raster cache instead of rasterised, since the canvas was made.
+    int rasterCacheHits() const;
 
     // The number of rendered strings held.
     std::size_t cachedTextCount() const;

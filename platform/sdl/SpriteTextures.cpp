@@ -8,10 +8,31 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// Room the disk cache may take: every sprite at a few window sizes.
+constexpr std::uintmax_t kCacheBytes = 96u << 20;
+
+SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (bytes == nullptr)
+        return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(bytes, width, height);
+    SDL_RWclose(bytes);
+    return surface;
+}
+
+} // namespace
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
-                               int maxHeight)
+                               int maxHeight, std::string cacheFolder)
     : renderer_(renderer), spritesDir_(std::move(spritesDir)), maxWidth_(maxWidth),
-      maxHeight_(maxHeight) {}
+      maxHeight_(maxHeight) {
+    if (!cacheFolder.empty()) {
+        cache_ = std::make_unique<RasterCache>(std::move(cacheFolder));
+        cache_->trim(kCacheBytes);
+    }
+}
 
 SpriteTextures::~SpriteTextures() { clear(); }
 
@@ -22,13 +43,8 @@ void SpriteTextures::clear() {
 }
 
 SDL_Surface* SpriteTextures::rasterise(const SpriteInfo& sprite, int width, int height) const {
-    const std::string path = joinPath(spritesDir_, sprite.name + ".svg");
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr)
-        return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
-    SDL_RWclose(file);
-    return surface;
+    const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"));
+    return svg ? rasteriseSvg(*svg, width, height) : nullptr;
 }
 
 const SpriteTextures::Texture* SpriteTextures::find(std::string_view name) const {
@@ -58,7 +74,16 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         height = std::max(1, static_cast<int>(std::floor(height * shrink)));
     }
 
-    SDL_Surface* surface = rasterise(sprite, width, height);
+    SDL_Surface* surface = nullptr;
+    if (const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"))) {
+        if (cache_)
+            surface = cache_->load(sprite.name, width, height, *svg);
+        if (surface == nullptr) {
+            surface = rasteriseSvg(*svg, width, height);
+            if (cache_)
+                cache_->store(sprite.name, *svg, surface);
+        }
+    }
     SDL_Texture* texture = nullptr;
     if (surface != nullptr) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);

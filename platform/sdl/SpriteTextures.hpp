@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/SpriteManifest.hpp"
+#include "platform/sdl/RasterCache.hpp"
 
 #include <SDL.h>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,8 +21,10 @@ public:
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
-    // limits (0 for none); a larger raster is made smaller to fit.
-    SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth, int maxHeight);
+    // limits (0 for none); a larger raster is made smaller to fit. Rasters are kept on disk in
+    // `cacheFolder` between runs, unless it is empty.
+    SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth, int maxHeight,
+                   std::string cacheFolder = {});
     ~SpriteTextures();
 
     SpriteTextures(const SpriteTextures&) = delete;
@@ -40,6 +44,9 @@ public:
     // Null (with SDL's error set) when the file cannot be read or rasterised.
     SDL_Surface* rasterise(const SpriteInfo& sprite, int width, int height) const;
 
+    // Rasters read from the disk cache instead of rasterised, since the start.
+    int cacheHits() const { return cache_ ? cache_->hits() : 0; }
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -52,6 +59,7 @@ private:
     std::string spritesDir_;
     int maxWidth_;
     int maxHeight_;
+    std::unique_ptr<RasterCache> cache_;
     std::unordered_map<std::string, Texture, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };

@@ -76,11 +76,12 @@ protected:
         auto manifest = platform::SpriteManifest::parse(text.str(), error);
         ASSERT_TRUE(manifest) << error;
         manifest_ = std::make_unique<platform::SpriteManifest>(*manifest);
-        canvas_ = platform::sdl::SdlCanvas::create(SURGE_TEST_ASSET_DIR, *manifest, error,
-                                                   {.windowWidth = kWidth,
-                                                    .windowHeight = kHeight,
-                                                    .mode = platform::sdl::WindowMode::Windowed,
-                                                    .vsync = false});
+        platform::sdl::CanvasOptions options;
+        options.windowWidth = kWidth;
+        options.windowHeight = kHeight;
+        options.mode = platform::sdl::WindowMode::Windowed;
+        options.vsync = false;
+        canvas_ = platform::sdl::SdlCanvas::create(SURGE_TEST_ASSET_DIR, *manifest, error, options);
         ASSERT_NE(canvas_, nullptr) << error;
     }
     static void TearDownTestSuite() {

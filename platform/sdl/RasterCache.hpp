@@ -1,0 +1,41 @@
+// Sprites already rasterised, kept on disk between runs: a start-up reads the pixels of the
+// sprites it draws instead of rasterising their SVGs again.
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::sdl {
+
+// One file a raster, `<folder>/<sprite>-<width>x<height>-<key>.raster`: a short header and the
+// ARGB8888 pixels compressed with zlib. The key hashes the SVG's bytes with the size, so an
+// edited sprite or another window size is a different file and a stale one is never used. Files
+// are written whole under a temporary name and renamed; a damaged or foreign file reads as a
+// miss. Nothing here is precious: any failure only means rasterising again.
+class RasterCache {
+public:
+    explicit RasterCache(std::string folder);
+
+    // The raster of `svg` at `width` x `height`, or null when none is kept. The caller frees it.
+    SDL_Surface* load(std::string_view sprite, int width, int height, std::string_view svg);
+
+    // Keeps `surface`, the raster of `svg` at its size.
+    void store(std::string_view sprite, std::string_view svg, SDL_Surface* surface);
+
+    // Deletes the files used longest ago until the folder holds at most `bytes` of them.
+    void trim(std::uintmax_t bytes);
+
+    int hits() const { return hits_; }
+
+private:
+    std::string fileFor(std::string_view sprite, int width, int height, std::string_view svg) const;
+
+    std::string folder_;
+    bool folderReady_ = false;
+    bool storeFailed_ = false; // logged once
+    int hits_ = 0;
+};
+
+} // namespace platform::sdl

@@ -1,0 +1,86 @@
+#include "platform/sdl/RasterCache.hpp"
+
+#include "SdlTestSupport.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::sdl::RasterCache;
+
+class RasterCacheTest : public sdl_test::SdlTest {
+protected:
+    std::string folder() const { return (tempPath() / "cache").string(); }
+
+    static SDL_Surface* picture(int width, int height, Uint32 colour) {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, colour);
+        static_cast<Uint32*>(surface->pixels)[width + 1] = 0x80123456; // one odd pixel
+        return surface;
+    }
+    static bool samePixels(SDL_Surface* a, SDL_Surface* b) {
+        return a->w == b->w && a->h == b->h &&
+               std::memcmp(a->pixels, b->pixels, static_cast<std::size_t>(a->pitch * a->h)) == 0;
+    }
+};
+
+TEST_F(RasterCacheTest, GivesBackTheSamePixelsOnlyForTheSameSvgAndSize) {
+    SDL_Surface* stored = picture(40, 30, 0xFF00FF00);
+    {
+        RasterCache cache(folder());
+        EXPECT_EQ(cache.load("sBall", 40, 30, "<svg a/>"), nullptr);
+        cache.store("sBall", "<svg a/>", stored);
+    }
+    RasterCache later(folder()); // the next run
+    SDL_Surface* loaded = later.load("sBall", 40, 30, "<svg a/>");
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_TRUE(samePixels(stored, loaded));
+    EXPECT_EQ(later.hits(), 1);
+    EXPECT_EQ(later.load("sBall", 40, 30, "<svg b/>"), nullptr) << "an edited sprite";
+    EXPECT_EQ(later.load("sBall", 80, 60, "<svg a/>"), nullptr) << "another size";
+    EXPECT_EQ(later.load("sSpot", 40, 30, "<svg a/>"), nullptr) << "another sprite";
+    SDL_FreeSurface(loaded);
+    SDL_FreeSurface(stored);
+}
+
+TEST_F(RasterCacheTest, ADamagedFileIsAMissAndAFullFolderLosesItsOldestFiles) {
+    SDL_Surface* stored = picture(64, 64, 0xFFFF0000);
+    RasterCache cache(folder());
+    for (const char* sprite : {"sOld", "sMiddle", "sNew"})
+        cache.store(sprite, "<svg/>", stored);
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("sMiddle")) { // cut short, as a crash mid-write could not leave it
+            fs::resize_file(entry.path(), fs::file_size(entry.path()) / 2);
+        } else if (name.starts_with("sOld")) {
+            fs::last_write_time(entry.path(),
+                                fs::file_time_type::clock::now() - std::chrono::hours(48));
+        }
+    }
+    EXPECT_EQ(cache.load("sMiddle", 64, 64, "<svg/>"), nullptr);
+    std::ofstream(fs::path(folder()) / "sNew-1x1-0.raster.tmp") << "left by a crash";
+
+    std::uintmax_t size = 0;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        if (entry.path().filename().string().starts_with("sNew-64"))
+            size = fs::file_size(entry.path());
+    ASSERT_GT(size, 0u);
+    cache.trim(2 * size); // room for the two newest
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        left.push_back(entry.path().filename().string().substr(0, 4));
+    EXPECT_EQ(left.size(), 2u);
+    EXPECT_EQ(std::count(left.begin(), left.end(), "sOld"), 0) << "the oldest goes first";
+    SDL_Surface* kept = cache.load("sNew", 64, 64, "<svg/>");
+    ASSERT_NE(kept, nullptr);
+    SDL_FreeSurface(kept);
+    SDL_FreeSurface(stored);
+}
+
+} // namespace
