@@ -62,6 +62,8 @@ public:
     void destroyAll(std::string_view familyOrKind);
     bool exists(std::string_view familyOrKind) const;
     int count(std::string_view familyOrKind) const;
+    // Every entity on the screen, living or about to be removed at the end of the frame.
+    std::size_t entityCount() const { return entities_.size(); }
     // The first living entity of a kind or family, or null.
     Entity* find(std::string_view familyOrKind) const;
     // Turns `entity` into `kind` in place: same position and place in the drawing order, the new
