@@ -48,7 +48,6 @@ void fitToDesktop(int& width, int& height) {
 std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifest manifest,
                                              std::string& error, CanvasOptions options) {
     std::unique_ptr<SdlCanvas> canvas(new SdlCanvas());
-    canvas->retainFrames_ = options.retainFrames;
     canvas->assetDir_ = std::move(assetDir);
     canvas->manifest_ = std::move(manifest);
 
@@ -101,6 +100,11 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(canvas->renderer_, &info);
+    canvas->keeping_ = options.keepFrames;
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (canvas->keeping_ == FrameKeeping::Automatic ||
+        (canvas->keeping_ == FrameKeeping::InWindow && !software))
+        canvas->keeping_ = software ? FrameKeeping::InWindow : FrameKeeping::InLayer;
     SDL_RenderSetLogicalSize(canvas->renderer_, kLogicalWidth, kLogicalHeight);
     SDL_RenderSetIntegerScale(canvas->renderer_, SDL_FALSE);
 
@@ -170,7 +174,7 @@ void SdlCanvas::updateScale() {
         sprites_->clear();
         texts_->clear();
         scale_ = scale;
-        layerCurrent_ = false;
+        kept_ = false;
     }
     if (lost && layer_ != nullptr) {
         SDL_DestroyTexture(layer_);
@@ -186,23 +190,29 @@ void SdlCanvas::beginFrame() {
 }
 
 void SdlCanvas::endFrame() {
-    if (retainFrames_ && prepareLayer()) {
-        if (!layerCurrent_) {
-            redrawLayer();
+    if (keeping_ != FrameKeeping::Off && prepareTarget()) {
+        bool whole = !kept_;
+        if (whole) {
+            reaches_.clear();
+            for (const Command& command : commands_)
+                reaches_.push_back(reach(command, recorded(command, textArena_)));
         } else {
             collectChanges();
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
-            if (changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight)
-                redrawLayer();
-            else
-                redrawAreas();
+            whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
         }
-        showLayer();
+        startDrawingOnTarget(whole);
+        if (whole)
+            redrawEverything();
+        else
+            redrawAreas();
+        finishDrawingOnTarget();
     } else {
         drawWhole();
     }
     std::swap(commands_, lastCommands_);
     std::swap(textArena_, lastTextArena_);
+    std::swap(reaches_, lastReaches_);
     frameOpen_ = false;
     SDL_RenderPresent(renderer_);
 }
@@ -214,14 +224,31 @@ void SdlCanvas::drawWhole() {
         replay(command, textArena_);
 }
 
-bool SdlCanvas::prepareLayer() {
-    const int width = static_cast<int>(std::lround(kLogicalWidth * scale_));
-    const int height = static_cast<int>(std::lround(kLogicalHeight * scale_));
-    if (layer_ != nullptr && width == layerWidth_ && height == layerHeight_)
+bool SdlCanvas::prepareTarget() {
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const int width = std::min(outputWidth, static_cast<int>(std::lround(kLogicalWidth * scale_)));
+    const int height =
+        std::min(outputHeight, static_cast<int>(std::lround(kLogicalHeight * scale_)));
+    if (width <= 0 || height <= 0)
+        return false;
+    if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
+        kept_ = false; // a new window surface, or new letterbox bars
+        outputWidth_ = outputWidth;
+        outputHeight_ = outputHeight;
+    }
+    canvasLeft_ = (outputWidth - width) / 2;
+    canvasTop_ = (outputHeight - height) / 2;
+    if (keeping_ == FrameKeeping::InWindow ||
+        (layer_ != nullptr && width == canvasWidth_ && height == canvasHeight_)) {
+        canvasWidth_ = width;
+        canvasHeight_ = height;
         return true;
+    }
     if (layer_ != nullptr)
         SDL_DestroyTexture(layer_);
-    layerCurrent_ = false;
+    kept_ = false;
     // The window's own format copies to it without conversion.
     for (const Uint32 format :
          {SDL_GetWindowPixelFormat(window_), Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
@@ -232,26 +259,59 @@ bool SdlCanvas::prepareLayer() {
     if (layer_ == nullptr) {
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER,
                     "no layer to keep frames in (%s): drawing whole frames", SDL_GetError());
-        retainFrames_ = false;
+        keeping_ = FrameKeeping::Off;
         return false;
     }
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
-    layerWidth_ = width;
-    layerHeight_ = height;
+    canvasWidth_ = width;
+    canvasHeight_ = height;
     return true;
 }
 
-void SdlCanvas::redrawLayer() {
-    SDL_SetRenderTarget(renderer_, layer_);
-    unitsPerLogical_ = scale_; // the layer is drawn in its own pixels, exactly
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+void SdlCanvas::startDrawingOnTarget(bool whole) {
+    // Drawn pixel for pixel: coordinates go to SDL in output pixels, exactly.
+    unitsPerLogical_ = scale_;
+    if (keeping_ == FrameKeeping::InLayer) {
+        SDL_SetRenderTarget(renderer_, layer_);
+        if (whole) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        return;
+    }
+    // The window keeps what was drawn on it (a software renderer draws on the window's own
+    // surface). SDL's letterbox is set aside while drawing, and put back for pointer events.
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    if (whole) {
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_); // the bars too
+    }
+    const SDL_Rect canvas{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
+    SDL_RenderSetViewport(renderer_, &canvas);
+}
+
+void SdlCanvas::finishDrawingOnTarget() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    unitsPerLogical_ = 1;
+    kept_ = true;
+    if (keeping_ == FrameKeeping::InLayer) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        if (canvasLeft_ != 0 || canvasTop_ != 0) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
+            SDL_RenderClear(renderer_);
+        }
+        const SDL_Rect whole{0, 0, kLogicalWidth, kLogicalHeight};
+        SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+}
+
+void SdlCanvas::redrawEverything() {
     for (const Command& command : commands_)
         replay(command, textArena_);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    unitsPerLogical_ = 1;
-    layerCurrent_ = true;
 }
 
 bool SdlCanvas::sameDrawing(const Command& a, std::string_view aText, const Command& b,
@@ -264,34 +324,60 @@ bool SdlCanvas::sameDrawing(const Command& a, std::string_view aText, const Comm
 
 void SdlCanvas::collectChanges() {
     changed_.clear();
-    const std::size_t common = std::min(commands_.size(), lastCommands_.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        const std::string_view now = recorded(commands_[i], textArena_);
-        const std::string_view before = recorded(lastCommands_[i], lastTextArena_);
-        if (sameDrawing(commands_[i], now, lastCommands_[i], before))
+    reaches_.resize(commands_.size());
+    const auto same = [&](std::size_t now, std::size_t before) {
+        return sameDrawing(commands_[now], recorded(commands_[now], textArena_),
+                           lastCommands_[before], recorded(lastCommands_[before], lastTextArena_));
+    };
+    const auto appeared = [&](std::size_t now) {
+        reaches_[now] = reach(commands_[now], recorded(commands_[now], textArena_));
+        changed_.add(reaches_[now]);
+    };
+    // The two frames' calls are walked side by side. A call made or ended this frame (an entity
+    // created or destroyed) shifts every call after it, so a few calls ahead on either side are
+    // looked at before a difference counts as a change in place.
+    constexpr std::size_t kLookAhead = 8;
+    const std::size_t nowCount = commands_.size();
+    const std::size_t beforeCount = lastCommands_.size();
+    std::size_t now = 0;
+    std::size_t before = 0;
+    while (now < nowCount && before < beforeCount) {
+        if (same(now, before)) {
+            reaches_[now++] = lastReaches_[before++]; // the same drawing reaches the same pixels
             continue;
-        changed_.add(reach(commands_[i], now));
-        changed_.add(reach(lastCommands_[i], before));
+        }
+        bool resumed = false;
+        for (std::size_t skip = 1; skip <= kLookAhead && !resumed; ++skip) {
+            if (now + skip < nowCount && same(now + skip, before)) {
+                for (std::size_t k = 0; k < skip; ++k)
+                    appeared(now++);
+                resumed = true;
+            } else if (before + skip < beforeCount && same(now, before + skip)) {
+                for (std::size_t k = 0; k < skip; ++k)
+                    changed_.add(lastReaches_[before++]);
+                resumed = true;
+            }
+        }
+        if (!resumed) {
+            appeared(now++);
+            changed_.add(lastReaches_[before++]);
+        }
     }
-    for (std::size_t i = common; i < commands_.size(); ++i)
-        changed_.add(reach(commands_[i], recorded(commands_[i], textArena_)));
-    for (std::size_t i = common; i < lastCommands_.size(); ++i)
-        changed_.add(reach(lastCommands_[i], recorded(lastCommands_[i], lastTextArena_)));
+    while (now < nowCount)
+        appeared(now++);
+    while (before < beforeCount)
+        changed_.add(lastReaches_[before++]);
 }
 
 void SdlCanvas::redrawAreas() {
-    if (changed_.count() == 0)
-        return;
-    SDL_SetRenderTarget(renderer_, layer_);
-    unitsPerLogical_ = scale_;
     for (std::size_t i = 0; i < changed_.count(); ++i) {
         const Area& area = changed_[i];
-        // Whole pixels of the layer, so the cleared part and the redrawn part are the same.
+        // Whole output pixels, so the cleared part and the redrawn part are the same.
         const int left = std::max(0, static_cast<int>(std::floor(area.left * scale_)));
         const int top = std::max(0, static_cast<int>(std::floor(area.top * scale_)));
-        const int right = std::min(layerWidth_, static_cast<int>(std::ceil(area.right * scale_)));
+        const int right = std::min(canvasWidth_, static_cast<int>(std::ceil(area.right * scale_)));
         const int bottom =
-            std::min(layerHeight_, static_cast<int>(std::ceil(area.bottom * scale_)));
+            std::min(canvasHeight_, static_cast<int>(std::ceil(area.bottom * scale_)));
         if (right <= left || bottom <= top)
             continue;
         const SDL_Rect clip{left, top, right - left, bottom - top};
@@ -300,27 +386,11 @@ void SdlCanvas::redrawAreas() {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &clip);
         const Area clipArea{left / scale_, top / scale_, right / scale_, bottom / scale_};
-        for (const Command& command : commands_) {
-            const std::string_view text = recorded(command, textArena_);
-            if (reach(command, text).overlaps(clipArea))
-                replay(command, textArena_);
+        for (std::size_t c = 0; c < commands_.size(); ++c) {
+            if (reaches_[c].overlaps(clipArea))
+                replay(commands_[c], textArena_);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    unitsPerLogical_ = 1;
-}
-
-void SdlCanvas::showLayer() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
-    if (width != layerWidth_ || height != layerHeight_) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
-        SDL_RenderClear(renderer_);
-    }
-    const SDL_Rect whole{0, 0, kLogicalWidth, kLogicalHeight};
-    SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
 }
 
 Area SdlCanvas::reach(const Command& command, std::string_view text) {
@@ -541,7 +611,7 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
         texts_->clear();
         scale_ = windowScale;
     }
-    layerCurrent_ = false; // a render target may not survive another being set, on some drivers
+    kept_ = false; // a render target may not survive another being set, on some drivers
     return saved;
 }
 

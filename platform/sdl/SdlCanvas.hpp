@@ -31,6 +31,14 @@ enum class WindowMode {
     Fullscreen, // the desktop's resolution, no mode change
 };
 
+// How a frame is kept for the next one, which then redraws only what changed.
+enum class FrameKeeping {
+    Automatic, // in the window with a software renderer, else in a layer
+    InWindow,  // the window's own surface keeps it (software renderers only)
+    InLayer,   // a texture of the canvas's size keeps it and is copied to the window
+    Off,       // every frame is drawn whole
+};
+
 struct CanvasOptions {
     std::string title = "Surge Keno";
     int windowWidth = kLogicalWidth; // in the system's window units; shrunk to fit the desktop
@@ -38,8 +46,7 @@ struct CanvasOptions {
     WindowMode mode = WindowMode::Automatic;
     bool vsync = true;
     std::size_t textCacheEntries = 256; // rendered strings kept; the least recently drawn go
-    // Keeps the last frame and redraws only what changed in it; off, every frame is drawn whole.
-    bool retainFrames = true;
+    FrameKeeping keepFrames = FrameKeeping::Automatic;
     // Where rasterised sprites are kept between runs; empty: nowhere, they are made each run.
     std::string rasterCacheFolder;
 };
@@ -49,8 +56,8 @@ struct CanvasOptions {
 // output scale (output pixels per logical pixel) and again whenever that scale changes. Text uses
 // `<assetDir>/fonts/roles.txt`. Create it after SdlSystem and destroy it before.
 //
-// Drawing calls are recorded; endFrame draws the frame. The picture is kept in a layer between
-// frames, and a frame redraws only the areas where its drawing differs from the last frame's
+// Drawing calls are recorded; endFrame draws the frame. The picture is kept between frames (see
+// FrameKeeping), and a frame redraws only the areas where its drawing differs from the last frame's
 // (what moved, animated, appeared or went away), every recorded call that touches them in its
 // order, so the result is the same as drawing everything afresh.
 class SdlCanvas final : public Canvas {
@@ -123,11 +130,12 @@ private:
                             std::string_view bText);
     // Where `command` can touch the canvas, in logical pixels, rounded out; empty when nowhere.
     Area reach(const Command& command, std::string_view text);
-    bool prepareLayer();
+    bool prepareTarget();
     void collectChanges();
-    void redrawLayer();
+    void startDrawingOnTarget(bool whole);
+    void redrawEverything();
     void redrawAreas();
-    void showLayer();
+    void finishDrawingOnTarget();
     void drawWhole();
     void updateScale();
     void replay(const Command& command, std::string_view arena);
@@ -150,12 +158,18 @@ private:
     std::string textArena_;
     std::vector<Command> lastCommands_; // the frame in the layer
     std::string lastTextArena_;
-    bool retainFrames_ = true;
-    SDL_Texture* layer_ = nullptr; // the last frame, at the output scale
-    int layerWidth_ = 0;
-    int layerHeight_ = 0;
-    bool layerCurrent_ = false; // holds lastCommands_ drawn at scale_
-    bool frameOpen_ = false;    // between beginFrame and endFrame
+    std::vector<Area> reaches_; // where each of commands_ can draw
+    std::vector<Area> lastReaches_;
+    FrameKeeping keeping_ = FrameKeeping::Automatic;
+    SDL_Texture* layer_ = nullptr; // the last frame, at the output scale, when kept in a layer
+    bool kept_ = false;            // the window or the layer holds lastCommands_ drawn at scale_
+    int outputWidth_ = 0;          // the output the frame was kept at
+    int outputHeight_ = 0;
+    int canvasLeft_ = 0; // where the letterboxed canvas lies in the output, in its pixels
+    int canvasTop_ = 0;
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    bool frameOpen_ = false; // between beginFrame and endFrame
     // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;

@@ -335,12 +335,20 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
     ASSERT_TRUE(manifest) << error;
     platform::sdl::CanvasOptions wholeFrames;
     wholeFrames.vsync = false;
-    wholeFrames.retainFrames = false;
+    wholeFrames.keepFrames = platform::sdl::FrameKeeping::Off;
     auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
     ASSERT_NE(reference, nullptr) << error;
+    // The fixture's canvas keeps frames in its window (a software renderer); this one in a layer.
+    platform::sdl::CanvasOptions inLayer;
+    inLayer.vsync = false;
+    inLayer.keepFrames = platform::sdl::FrameKeeping::InLayer;
+    auto layered = SdlCanvas::create(assetDir(), *manifest, error, inLayer);
+    ASSERT_NE(layered, nullptr) << error;
+    SdlCanvas* const canvases[] = {canvas_.get(), layered.get(), reference.get()};
 
     // Sprites that move, animate, fade, appear and go away over a fixed backdrop, with text
-    // that changes and a translucent veil now and then; at a whole and at a fractional scale.
+    // that changes and a translucent veil now and then; at a whole and at a fractional scale,
+    // and letterboxed.
     struct Thing {
         double x, y;
         int frame;
@@ -355,9 +363,10 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
         chance = chance * 1664525u + 1013904223u;
         return (chance >> 8) % below;
     };
-    for (const SDL_Point size : {SDL_Point{1024, 640}, SDL_Point{1280, 800}}) {
+    for (const SDL_Point size :
+         {SDL_Point{1024, 640}, SDL_Point{1280, 800}, SDL_Point{1200, 700}}) {
         SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        for (SdlCanvas* canvas : {canvas_.get(), reference.get()})
+        for (SdlCanvas* canvas : canvases)
             SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), size.x, size.y);
         for (int frame = 0; frame < 60; ++frame) {
             Thing& thing = things[next(static_cast<std::uint32_t>(things.size()))];
@@ -378,7 +387,7 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
                 break;
             }
             const bool veil = frame % 17 == 5;
-            for (SdlCanvas* canvas : {canvas_.get(), reference.get()}) {
+            for (SdlCanvas* canvas : canvases) {
                 canvas->beginFrame();
                 canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0}); // the backdrop
                 for (const Thing& t : things)
@@ -390,13 +399,17 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
                     canvas->fillRect(0, 0, 1024, 640, Color{0, 0, 0, 150});
                 canvas->endFrame();
             }
-            const std::vector<Uint32> kept = shownPixels(*canvas_);
             const std::vector<Uint32> whole = shownPixels(*reference);
-            ASSERT_EQ(kept.size(), whole.size());
-            std::size_t different = 0;
-            for (std::size_t i = 0; i < kept.size(); ++i)
-                different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
-            ASSERT_EQ(different, 0u) << "frame " << frame;
+            for (SdlCanvas* keeper : {canvas_.get(), layered.get()}) {
+                const std::vector<Uint32> kept = shownPixels(*keeper);
+                ASSERT_EQ(kept.size(), whole.size());
+                std::size_t different = 0;
+                for (std::size_t i = 0; i < kept.size(); ++i)
+                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
+                ASSERT_EQ(different, 0u)
+                    << "frame " << frame
+                    << (keeper == layered.get() ? ", in a layer" : ", in the window");
+            }
         }
     }
 }
