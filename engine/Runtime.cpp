@@ -297,10 +297,27 @@ void Runtime::runOverlaps() {
                 break;
             const OverlapTargets& targets =
                 overlapTargetsFor(watcher.overlapWatches_[static_cast<std::size_t>(w)]);
-            for (const auto& [other, theirs] : targets.entities) {
+            // Only targets whose left edge lies within reach are tested; those that overlap are
+            // then met in the screen's order.
+            overlapping_.clear();
+            const auto first = std::lower_bound(
+                targets.byLeft.begin(), targets.byLeft.end(), mine->left - targets.widest,
+                [&](std::uint32_t index, double left) {
+                    return targets.entities[index].second.left < left;
+                });
+            for (auto it = first; it != targets.byLeft.end(); ++it) {
+                const Box& theirs = targets.entities[*it].second;
+                if (theirs.left >= mine->right)
+                    break;
+                if (mine->overlaps(theirs))
+                    overlapping_.push_back(*it);
+            }
+            std::sort(overlapping_.begin(), overlapping_.end());
+            for (const std::uint32_t index : overlapping_) {
+                Entity* other = targets.entities[index].first;
                 if (!watcher.alive_)
                     break;
-                if (other != &watcher && other->alive_ && mine->overlaps(theirs))
+                if (other != &watcher && other->alive_)
                     watcher.onOverlap(*other);
             }
         }
@@ -311,7 +328,7 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
     auto it = std::find_if(overlapTargets_.begin(), overlapTargets_.end(),
                            [&](const OverlapTargets& t) { return t.familyOrKind == familyOrKind; });
     if (it == overlapTargets_.end()) {
-        overlapTargets_.push_back({familyOrKind, {}, false});
+        overlapTargets_.push_back(OverlapTargets{familyOrKind, {}, {}, 0, false});
         it = overlapTargets_.end() - 1;
     }
     if (!it->filled) {
@@ -322,6 +339,16 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
             if (const std::optional<Box> box = entity->box())
                 it->entities.emplace_back(entity.get(), *box);
         }
+        it->byLeft.resize(it->entities.size());
+        it->widest = 0;
+        for (std::uint32_t i = 0; i < it->byLeft.size(); ++i) {
+            it->byLeft[i] = i;
+            it->widest =
+                std::max(it->widest, it->entities[i].second.right - it->entities[i].second.left);
+        }
+        std::sort(it->byLeft.begin(), it->byLeft.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return it->entities[a].second.left < it->entities[b].second.left;
+        });
         it->filled = true;
     }
     return *it;

@@ -10,6 +10,7 @@
 #include "engine/Screen.hpp"
 #include "engine/Services.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,10 +112,13 @@ private:
     void runMovement();
     struct OverlapTargets {
         std::string_view familyOrKind; // as the watchers name it: they keep the text alive
-        std::vector<std::pair<Entity*, Box>> entities;
+        std::vector<std::pair<Entity*, Box>> entities; // in the screen's order
+        std::vector<std::uint32_t> byLeft;             // indices into entities, by left edge
+        double widest = 0;
         bool filled = false;
     };
     void runOverlaps();
+    std::vector<std::uint32_t> overlapping_; // reused by runOverlaps
     const OverlapTargets& overlapTargetsFor(std::string_view familyOrKind);
     void draw();
     void animate();
