@@ -520,7 +520,11 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
     const double unit = scale_ / unitsPerLogical_; // output pixels per unit given to SDL
     const SDL_FRect target{static_cast<float>(cornerX / unit), static_cast<float>(cornerY / unit),
                            static_cast<float>(width / unit), static_cast<float>(height / unit)};
-    SDL_SetTextureAlphaMod(strip->texture, toByte(style.alpha));
+    const Uint8 alpha = toByte(style.alpha);
+    if (strip->opaque) // a faded opaque sprite still blends
+        SDL_SetTextureBlendMode(strip->texture,
+                                alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(strip->texture, alpha);
     SDL_RenderCopyF(renderer_, strip->texture, &source, &target);
 }
 

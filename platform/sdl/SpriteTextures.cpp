@@ -22,6 +22,22 @@ SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
     return surface;
 }
 
+// Whether every pixel of `surface` is fully opaque (a background): such a sprite is copied, not
+// blended, which is several times quicker on a software renderer. False when unsure.
+bool opaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface))
+        return false;
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+        for (int column = 0; column < surface->w; ++column)
+            if ((pixel[column] & format->Amask) != format->Amask)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
@@ -85,7 +101,9 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         }
     }
     SDL_Texture* texture = nullptr;
+    bool solid = false;
     if (surface != nullptr) {
+        solid = opaque(surface);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
@@ -95,9 +113,9 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         missing_.insert(sprite.name);
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture made{texture, 0, 0};
+    Texture made{texture, 0, 0, solid};
     SDL_QueryTexture(texture, nullptr, nullptr, &made.width, &made.height);
     return &textures_.emplace(sprite.name, made).first->second;
 }

@@ -18,6 +18,7 @@ public:
         SDL_Texture* texture = nullptr; // the whole strip of frames
         int width = 0;                  // output pixels
         int height = 0;
+        bool opaque = false; // every pixel fully opaque: copied rather than blended when it can be
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
