@@ -1,0 +1,215 @@
+// One frame of the game screen in the middle of a draw at speed 3: the game's own work (a canvas
+// that draws nothing), with the recording canvas of the tests, and with the real SDL canvas on
+// the software renderer beside an empty SDL frame on the same renderer.
+#include "app/GameAssets.hpp"
+#include "bench/BenchSetup.hpp"
+#include "bench/Guarded.hpp"
+#include "bench/HeapCount.hpp"
+#include "bench/KenoTable.hpp"
+#include "bench/MemoryFiles.hpp"
+#include "bench/NullCanvas.hpp"
+#include "bench/ScratchFolder.hpp"
+#include "bench/SdlRig.hpp"
+#include "engine/Runtime.hpp"
+#include "platform/headless/HeadlessAudio.hpp"
+#include "platform/headless/HeadlessCanvas.hpp"
+#include "platform/headless/HeadlessInput.hpp"
+#include "platform/headless/HeadlessShell.hpp"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+#ifdef SURGE_KENO_HAVE_CALLGRIND_H
+#include <valgrind/callgrind.h>
+#endif
+
+namespace bench {
+namespace {
+
+constexpr std::uint64_t kSeed = 7;
+// Fixed counts, so each benchmark sets its game up once: a few seconds each.
+constexpr benchmark::IterationCount kHeadlessFrames = 30000;
+constexpr benchmark::IterationCount kSdlFrames = 3000;
+
+app::LoadedAssets loadAssets(const std::string& folder) {
+    std::string problem;
+    std::optional<app::LoadedAssets> assets =
+        app::loadAssets(folder, app::fileAssetReader(), problem);
+    if (!assets)
+        throw std::runtime_error(problem);
+    return std::move(*assets);
+}
+
+// A whole game first, so every sprite and string a draw shows has been met once (the SDL
+// canvas rasterises them on first use), then the middle of the next draw.
+void warmUp(KenoTable& table) {
+    table.seatPlayer();
+    table.startGame();
+    table.finishGame();
+    table.reachMiddleOfDraw();
+}
+
+// Times frames in the middle of draws; between draws, outside the timing, `betweenDraws` runs
+// and the next game is started and drawn to its middle.
+void timeMiddleFrames(benchmark::State& state, KenoTable& table,
+                      const std::function<void()>& betweenDraws) {
+    HeapTally heap;
+    std::uint64_t framesAllocating = 0;
+    std::uint64_t mostInAFrame = 0;
+    // Steady frames make and end no entity and draw no ball: all that changes is what moves
+    // and animates. They are the frames that must not allocate.
+    std::uint64_t steadyFrames = 0;
+    std::uint64_t steadyAllocations = 0;
+    engine::Runtime& runtime = table.game().runtime();
+    for (auto _ : state) {
+        if (!table.inMiddleOfDraw()) {
+            heap.pause();
+            state.PauseTiming();
+            betweenDraws();
+            table.reachMiddleOfDraw();
+            state.ResumeTiming();
+            heap.resume();
+        }
+        const std::size_t entities = runtime.entityCount();
+        const int balls = table.ballsDrawn();
+        const std::uint64_t before = heap.counted();
+        table.step();
+        const std::uint64_t made = heap.counted() - before;
+        framesAllocating += made > 0 ? 1 : 0;
+        mostInAFrame = std::max(mostInAFrame, made);
+        if (runtime.entityCount() == entities && table.ballsDrawn() == balls) {
+            ++steadyFrames;
+            steadyAllocations += made;
+        }
+    }
+    heap.pause();
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(heap.counted()) / frames;
+    state.counters["frames_allocating_pct"] =
+        100.0 * static_cast<double>(framesAllocating) / frames;
+    state.counters["most_allocs_in_a_frame"] = static_cast<double>(mostInAFrame);
+    state.counters["steady_allocs_per_frame"] =
+        static_cast<double>(steadyAllocations) /
+        static_cast<double>(std::max<std::uint64_t>(1, steadyFrames));
+    state.counters["steady_frames_pct"] = 100.0 * static_cast<double>(steadyFrames) / frames;
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
+}
+
+template <typename CanvasType>
+void headlessFrame(benchmark::State& state, const BenchSetup& setup, const char* label) {
+    const app::LoadedAssets assets = loadAssets(setup.assetDir);
+    const ScratchFolder saves(setup.workDir, "frame-");
+    CanvasType canvas;
+    platform::HeadlessAudio audio;
+    platform::HeadlessInput input;
+    platform::HeadlessShell shell;
+    MemoryFiles files;
+    KenoTable table(app::PlatformParts{canvas, audio, input, shell, files, assets.sprites,
+                                       saves.path(), kSeed, assets.links},
+                    [&input](double x, double y) { input.pressAt(x, y); });
+    warmUp(table);
+    audio.clearLog();
+    timeMiddleFrames(state, table, [&audio] { audio.clearLog(); });
+    state.SetLabel(label);
+}
+
+// The SDL benchmarks and the callgrind mode share this: the rig, a game warmed up and drawing.
+struct SdlTable {
+    SdlRig rig;
+    ScratchFolder saves;
+    MemoryFiles files;
+    KenoTable table;
+
+    explicit SdlTable(const BenchSetup& setup)
+        : rig(setup.assetDir), saves(setup.workDir, "sdl-frame-"),
+          table(rig.parts(files, saves.path(), kSeed),
+                [this](double x, double y) { rig.click(x, y); }) {
+        warmUp(table);
+    }
+};
+
+void sdlGameFrame(benchmark::State& state, const BenchSetup& setup) {
+    SdlTable sdl(setup);
+    timeMiddleFrames(state, sdl.table, [] {});
+    state.SetLabel("floor: SdlFrame/Empty; " + sdl.rig.describe());
+}
+
+void sdlEmptyFrame(benchmark::State& state, const BenchSetup& setup) {
+    // The renderer as the game leaves it: its textures made, a frame of the draw shown.
+    SdlTable sdl(setup);
+    HeapTally heap;
+    for (auto _ : state)
+        sdl.rig.emptyFrame();
+    heap.pause();
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(heap.counted()), benchmark::Counter::kAvgIterations);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel("the floor of SdlFrame/Game; " + sdl.rig.describe());
+}
+
+} // namespace
+
+void registerFrameBenchmarks(const BenchSetup& setup) {
+    benchmark::RegisterBenchmark("GameFrame/UpdateOnly", guarded([&setup](benchmark::State& s) {
+                                     headlessFrame<NullCanvas>(
+                                         s, setup, "the floor of GameFrame/HeadlessCanvas");
+                                 }))
+        ->Iterations(kHeadlessFrames)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("GameFrame/HeadlessCanvas", guarded([&setup](benchmark::State& s) {
+                                     headlessFrame<platform::HeadlessCanvas>(
+                                         s, setup, "floor: GameFrame/UpdateOnly");
+                                 }))
+        ->Iterations(kHeadlessFrames)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SdlFrame/Game",
+                                 guarded([&setup](benchmark::State& s) { sdlGameFrame(s, setup); }))
+        ->Iterations(kSdlFrames)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        "SdlFrame/Empty", guarded([&setup](benchmark::State& s) { sdlEmptyFrame(s, setup); }))
+        ->Iterations(kSdlFrames)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+int runFramesForCallgrind(const BenchSetup& setup, int frames, std::string_view kind) {
+#ifndef SURGE_KENO_HAVE_CALLGRIND_H
+    (void)setup;
+    (void)frames;
+    (void)kind;
+    std::fprintf(stderr, "built without valgrind/callgrind.h: install valgrind and rebuild\n");
+    return 1;
+#else
+    if (frames < 0 || (kind != "game" && kind != "empty")) {
+        std::fprintf(stderr, "--frames-for-callgrind N game|empty\n");
+        return 2;
+    }
+    try {
+        SdlTable sdl(setup);
+        // From the start of the middle on, N frames stay inside one draw for N up to ~170.
+        const int first = sdl.table.ballsDrawn();
+        CALLGRIND_START_INSTRUMENTATION;
+        if (kind == "game") {
+            for (int i = 0; i < frames; ++i)
+                sdl.table.step();
+        } else {
+            for (int i = 0; i < frames; ++i)
+                sdl.rig.emptyFrame();
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        std::printf("%d %s frames, balls %d to %d of the draw, %s\n", frames,
+                    std::string(kind).c_str(), first, sdl.table.ballsDrawn(),
+                    sdl.rig.describe().c_str());
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+#endif
+}
+
+} // namespace bench

@@ -1,0 +1,194 @@
+// Start-up to the first frame shown: the game run as a process, `surge-keno --quit-after 1`,
+// beside the bare SDL program started the same way. Wall time from the spawn to the child's end,
+// and its peak resident memory as the system accounted it (wait4's ru_maxrss), both taken by
+// surge-keno-launch.
+#include "bench/BenchSetup.hpp"
+#include "bench/Guarded.hpp"
+#include "bench/Median.hpp"
+#include "bench/ScratchFolder.hpp"
+
+#include <algorithm>
+#include <array>
+#include <benchmark/benchmark.h>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace bench {
+namespace {
+
+constexpr int kRuns = 17;
+constexpr auto kMostWait = std::chrono::seconds(30);
+
+struct ChildRun {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The environment the children start in: this one, with SDL's drivers chosen for `video`. The
+// audio is always the dummy driver: start-up is measured, not the search for a sound card.
+std::vector<std::string> childEnvironment(const std::string& video) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry = *variable;
+        if (entry.starts_with("SDL_VIDEODRIVER=") || entry.starts_with("SDL_AUDIODRIVER=") ||
+            entry.starts_with("SDL_RENDER_DRIVER="))
+            continue;
+        variables.emplace_back(entry);
+    }
+    variables.emplace_back("SDL_AUDIODRIVER=dummy");
+    if (video == "dummy")
+        variables.emplace_back("SDL_VIDEODRIVER=dummy");
+    return variables;
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `args` through the launcher, which times it and reads its peak memory, with its error
+// output in `logPath`. Throws when it cannot start, does not end in time, or ends in failure.
+ChildRun runChild(const std::string& launcher, std::vector<std::string> args,
+                  std::vector<std::string> environment, const std::string& logPath) {
+    args.insert(args.begin(), launcher);
+    environment.push_back("SURGE_KENO_LAUNCH_LOG=" + logPath);
+    const std::string resultPath = logPath + ".result";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, resultPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    // A group of its own, so a child that hangs (say on a dialog) ends with the launcher.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    std::vector<char*> argv = pointersTo(args);
+    std::vector<char*> envp = pointersTo(environment);
+    pid_t child = 0;
+    const int spawned =
+        posix_spawn(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start " + launcher + ": " + std::strerror(spawned));
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    for (;;) {
+        const pid_t ended = waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            break;
+        if (ended < 0 && errno != EINTR)
+            throw std::runtime_error(std::string("waitpid: ") + std::strerror(errno));
+        if (std::chrono::steady_clock::now() - started > kMostWait) {
+            kill(-child, SIGKILL);
+            waitpid(child, &status, 0);
+            throw std::runtime_error(args[1] + " did not end: " + readText(logPath));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::istringstream result(readText(resultPath));
+    double seconds = 0;
+    long peakKiB = 0;
+    int exitStatus = -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        !(result >> seconds >> peakKiB >> exitStatus))
+        throw std::runtime_error("the launcher failed: " + readText(logPath));
+    if (exitStatus != 0)
+        throw std::runtime_error(args[1] + " failed (" + std::to_string(exitStatus) +
+                                 "): " + readText(logPath));
+    return ChildRun{seconds, static_cast<double>(peakKiB) / 1024.0};
+}
+
+// "software renderer, dummy video" from the line both programs log when their renderer is up.
+std::string rendererFromLog(const std::string& log) {
+    const std::size_t start = log.find("canvas: ");
+    if (start == std::string::npos)
+        return "renderer not logged";
+    std::string line = log.substr(start + 8, log.find('\n', start) - start - 8);
+    const std::size_t scale = line.find(", output scale");
+    return scale == std::string::npos ? line : line.substr(0, scale);
+}
+
+struct Contender {
+    std::vector<std::string> args;
+    std::string log;
+    std::string renderer; // as its first run logged it
+    std::vector<double> seconds;
+    std::vector<double> peaks;
+};
+
+// The game and the bare program, run in turns (each first in every other round), so a change in
+// the machine's load during the runs falls on both alike.
+void startup(benchmark::State& state, const BenchSetup& setup) {
+    if (setup.startupVideo != "dummy" && std::getenv("DISPLAY") == nullptr)
+        throw std::runtime_error("no DISPLAY to start on (run under xvfb-run)");
+    const ScratchFolder folder(setup.workDir, "startup-");
+    Contender game{{setup.program, "--quit-after", "1", "--save-dir", folder.path() + "/saves"},
+                   folder.path() + "/game.txt",
+                   {},
+                   {},
+                   {}};
+    Contender bare{{setup.bareSdl}, folder.path() + "/bare.txt", {}, {}, {}};
+    const std::vector<std::string> environment = childEnvironment(setup.startupVideo);
+    // One run of each first: the game's makes the save file and the sprite cache, as a player's
+    // first start does, and both bring their files into the system's cache. The runs timed are
+    // a returning player's.
+    for (Contender* contender : {&game, &bare}) {
+        runChild(setup.launcher, contender->args, environment, contender->log);
+        contender->renderer = rendererFromLog(readText(contender->log));
+    }
+    for (auto _ : state) {
+        for (int run = 0; run < kRuns; ++run) {
+            for (Contender* contender :
+                 run % 2 == 0 ? std::array{&game, &bare} : std::array{&bare, &game}) {
+                const ChildRun child =
+                    runChild(setup.launcher, contender->args, environment, contender->log);
+                contender->seconds.push_back(child.seconds);
+                contender->peaks.push_back(child.peakMiB);
+            }
+        }
+        state.SetIterationTime(median(game.seconds));
+    }
+    state.counters["game_s"] = median(game.seconds);
+    state.counters["bare_s"] = median(bare.seconds);
+    state.counters["game_peak_MiB"] = median(game.peaks);
+    state.counters["bare_peak_MiB"] = median(bare.peaks);
+    state.counters["game_slowest_s"] = *std::max_element(game.seconds.begin(), game.seconds.end());
+    state.SetLabel("floor: the bare SDL program (bare_*); medians of " + std::to_string(kRuns) +
+                   " runs each, in turns; game: " + game.renderer + "; bare: " + bare.renderer);
+}
+
+} // namespace
+
+void registerStartupBenchmarks(const BenchSetup& setup) {
+    benchmark::RegisterBenchmark(
+        ("Startup/" + setup.startupVideo).c_str(),
+        guarded([&setup](benchmark::State& state) { startup(state, setup); }))
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace bench
