@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessShell.hpp"
 #include "platform/os/PosixFileIo.hpp"
 #include "play/Draw.hpp"
+#include "play/GameRules.hpp"
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
 #include "state/GameState.hpp"
@@ -78,14 +79,7 @@ void kenoMaths(benchmark::State& state) {
     for (auto _ : state) {
         if (s.credit < 100)
             s.credit = 10000;
-        for (double& spot : s.n) {
-            if (spot == static_cast<double>(state::SpotState::Hit))
-                spot = static_cast<double>(state::SpotState::Marked);
-            else if (spot == static_cast<double>(state::SpotState::Drawn))
-                spot = static_cast<double>(state::SpotState::Unmarked);
-        }
-        s.hit = 0;
-        s.paid = 0;
+        play::clearLastResult(s);
         s.gameover = 0;
         s.ispicking = 1;
         s.credit = play::wholeCents(s.credit - play::wholeCents(s.bet * s.denom2));

@@ -6,7 +6,6 @@
 #include "play/GameRules.hpp"
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
-#include "presentation/Board.hpp"
 #include "presentation/Surge.hpp"
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
@@ -64,15 +63,7 @@ void StartRoll::clearPreviousGame() {
     setTimer(kEmptyTube, 1);
     for (const char* marker : {"Crown", "WhiteStrike", "BonusFlash"})
         runtime().destroyAll(marker);
-    for (int k = 1; k <= presentation::kBoardNumbers; ++k) {
-        double& spot = s.n[static_cast<std::size_t>(k)];
-        if (spot == static_cast<double>(state::SpotState::Hit))
-            spot = static_cast<double>(state::SpotState::Marked);
-        else if (spot == static_cast<double>(state::SpotState::Drawn))
-            spot = static_cast<double>(state::SpotState::Unmarked);
-    }
-    s.hit = 0;
-    s.paid = 0;
+    clearLastResult(s);
 }
 
 void StartRoll::chargeAndStartDrawing() {

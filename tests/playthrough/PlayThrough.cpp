@@ -13,6 +13,7 @@
 #include "play/StartRoll.hpp"
 #include "playthrough/SdlLaunch.hpp"
 #include "playthrough/Tally.hpp"
+#include "screens/TitleButtons.hpp"
 #include "state/IniDocument.hpp"
 #include "support/TempFolder.hpp"
 
@@ -61,21 +62,6 @@ constexpr WindowSize kWindows[] = {{400, 250}, {320, 240}, {384, 216},
 
 // Frames between balls at each draw speed: 0.75 s, 0.5 s and 0.2 s at 60 frames a second.
 int intervalFrames(int speed) { return speed == 1 ? 45 : speed == 2 ? 30 : 12; }
-
-int nextDenom(int cents) {
-    switch (cents) {
-    case 1:
-        return 5;
-    case 5:
-        return 10;
-    case 10:
-        return 25;
-    case 25:
-        return 50;
-    default:
-        return 1;
-    }
-}
 
 std::string number(double value) {
     char buffer[64];
@@ -420,9 +406,10 @@ void Player::titleVisit() {
     checkMusic();
     // The settings change in turns, and towards what has not been played yet, rather than by
     // chance, so every seed plays them all however short it is.
-    int denom = burning_ ? 50 : nextDenom(static_cast<int>(s().denom));
+    int denom = burning_ ? 50 : screens::DenomButton::next(static_cast<int>(s().denom));
     if (!burning_)
-        for (int candidate = denom, turns = 0; turns < 5; candidate = nextDenom(candidate), ++turns)
+        for (int candidate = denom, turns = 0; turns < 5;
+             candidate = screens::DenomButton::next(candidate), ++turns)
             if (denomsPlayed_.count(candidate) == 0) {
                 denom = candidate;
                 break;
@@ -445,7 +432,7 @@ void Player::titleVisit() {
 }
 
 void Player::pressDenom() {
-    const int after = nextDenom(static_cast<int>(s().denom));
+    const int after = screens::DenomButton::next(static_cast<int>(s().denom));
     press("De");
     check(s().denom == after, "the denomination button gave " + number(s().denom));
     check(runtime().exists("De" + std::to_string(after)),
