@@ -53,22 +53,28 @@ SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
     if (!file)
         return nullptr;
     Header header{};
+    // The raster's own size is within a few pixels of the size asked for.
+    const auto near = [](std::uint32_t made, int asked) {
+        return made > 0 && made <= static_cast<std::uint32_t>(asked) + 8 &&
+               made + 8 >= static_cast<std::uint32_t>(asked);
+    };
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
-        header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height) ||
+        !near(header.width, width) || !near(header.height, height) ||
         header.packedBytes > 4u * header.width * header.height + 1024)
         return nullptr;
     std::vector<unsigned char> packed(header.packedBytes);
     if (!file.read(reinterpret_cast<char*>(packed.data()),
                    static_cast<std::streamsize>(packed.size())))
         return nullptr;
+    const int madeWidth = static_cast<int>(header.width);
+    const int madeHeight = static_cast<int>(header.height);
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, madeWidth, madeHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr)
         return nullptr;
-    const uLongf expected = static_cast<uLongf>(surface->pitch) * static_cast<uLongf>(height);
+    const uLongf expected = static_cast<uLongf>(surface->pitch) * static_cast<uLongf>(madeHeight);
     uLongf unpacked = expected;
-    if (surface->pitch != width * 4 ||
+    if (surface->pitch != madeWidth * 4 ||
         uncompress(static_cast<Bytef*>(surface->pixels), &unpacked, packed.data(),
                    static_cast<uLong>(packed.size())) != Z_OK ||
         unpacked != expected) {
@@ -81,7 +87,8 @@ SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
     return surface;
 }
 
-void RasterCache::store(std::string_view sprite, std::string_view svg, SDL_Surface* surface) {
+void RasterCache::store(std::string_view sprite, int width, int height, std::string_view svg,
+                        SDL_Surface* surface) {
     if (storeFailed_ || surface == nullptr)
         return;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -107,7 +114,7 @@ void RasterCache::store(std::string_view sprite, std::string_view svg, SDL_Surfa
     const Header header{kMagic, static_cast<std::uint32_t>(pixels->w),
                         static_cast<std::uint32_t>(pixels->h),
                         static_cast<std::uint32_t>(packedBytes)};
-    const std::string path = fileFor(sprite, pixels->w, pixels->h, svg);
+    const std::string path = fileFor(sprite, width, height, svg);
     SDL_FreeSurface(pixels);
     if (!folderReady_)
         return fail("cannot make the folder");

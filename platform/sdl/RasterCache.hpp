@@ -21,8 +21,10 @@ public:
     // The raster of `svg` at `width` x `height`, or null when none is kept. The caller frees it.
     SDL_Surface* load(std::string_view sprite, int width, int height, std::string_view svg);
 
-    // Keeps `surface`, the raster of `svg` at its size.
-    void store(std::string_view sprite, std::string_view svg, SDL_Surface* surface);
+    // Keeps `surface`, the raster of `svg` asked for at `width` x `height` (the rasteriser may
+    // round its size a pixel either way; the raster is found again by the size asked for).
+    void store(std::string_view sprite, int width, int height, std::string_view svg,
+               SDL_Surface* surface);
 
     // Deletes the files used longest ago until the folder holds at most `bytes` of them.
     void trim(std::uintmax_t bytes);

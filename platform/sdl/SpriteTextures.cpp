@@ -97,7 +97,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         if (surface == nullptr) {
             surface = rasteriseSvg(*svg, width, height);
             if (cache_)
-                cache_->store(sprite.name, *svg, surface);
+                cache_->store(sprite.name, width, height, *svg, surface);
         }
     }
     SDL_Texture* texture = nullptr;

@@ -35,13 +35,21 @@ TEST_F(RasterCacheTest, GivesBackTheSamePixelsOnlyForTheSameSvgAndSize) {
     {
         RasterCache cache(folder());
         EXPECT_EQ(cache.load("sBall", 40, 30, "<svg a/>"), nullptr);
-        cache.store("sBall", "<svg a/>", stored);
+        cache.store("sBall", 40, 30, "<svg a/>", stored);
     }
     RasterCache later(folder()); // the next run
     SDL_Surface* loaded = later.load("sBall", 40, 30, "<svg a/>");
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(samePixels(stored, loaded));
-    EXPECT_EQ(later.hits(), 1);
+    // The rasteriser may make a raster a pixel off the size asked for; it is found by that size.
+    SDL_Surface* rounded = picture(41, 30, 0xFF0000FF);
+    later.store("sRounded", 40, 30, "<svg c/>", rounded);
+    SDL_Surface* found = later.load("sRounded", 40, 30, "<svg c/>");
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(samePixels(rounded, found));
+    SDL_FreeSurface(found);
+    SDL_FreeSurface(rounded);
+    EXPECT_EQ(later.hits(), 2);
     EXPECT_EQ(later.load("sBall", 40, 30, "<svg b/>"), nullptr) << "an edited sprite";
     EXPECT_EQ(later.load("sBall", 80, 60, "<svg a/>"), nullptr) << "another size";
     EXPECT_EQ(later.load("sSpot", 40, 30, "<svg a/>"), nullptr) << "another sprite";
@@ -53,7 +61,7 @@ TEST_F(RasterCacheTest, ADamagedFileIsAMissAndAFullFolderLosesItsOldestFiles) {
     SDL_Surface* stored = picture(64, 64, 0xFFFF0000);
     RasterCache cache(folder());
     for (const char* sprite : {"sOld", "sMiddle", "sNew"})
-        cache.store(sprite, "<svg/>", stored);
+        cache.store(sprite, 64, 64, "<svg/>", stored);
     for (const auto& entry : fs::directory_iterator(folder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("sMiddle")) { // cut short, as a crash mid-write could not leave it
