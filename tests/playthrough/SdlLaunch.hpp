@@ -28,6 +28,9 @@ struct LaunchSetup {
     int windowWidth = 0;
     int windowHeight = 0;
     platform::PlatformKind platform = platform::PlatformKind::Linux; // what the shell reports
+    // Where rasterised sprites are kept between starts, as the program keeps them beside the
+    // save file; empty: nowhere, every start rasterises them anew.
+    std::string rasterCacheFolder = {};
 };
 
 // A point in logical canvas pixels, as SDL reported it after mapping a window point back.
