@@ -66,8 +66,13 @@ private:
 
 std::string describe(const DiskImage& image) {
     std::string out = "{";
-    for (const auto& [path, bytes] : image)
-        out += " " + path.substr(kFolder.size() + 1) + ": " + std::to_string(bytes.size()) + " B";
+    for (const auto& [path, bytes] : image) {
+        out += ' ';
+        out += std::string_view(path).substr(kFolder.size() + 1);
+        out += ": ";
+        out += std::to_string(bytes.size());
+        out += " B";
+    }
     return out + " }";
 }
 
