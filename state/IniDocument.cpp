@@ -203,9 +203,17 @@ std::string IniDocument::lineEnding() const {
 
 void IniDocument::insertLine(std::size_t at, std::string text) {
     assert(at <= lines_.size());
-    const std::string ending = lineEnding();
+    std::string ending = lineEnding();
     if (at > 0 && lines_[at - 1].ending.empty())
         lines_[at - 1].ending = ending; // the old last line of the file had none
+    // A lone CR followed by an LF reads back as one CRLF, which would merge the new line with an
+    // empty LF line after it, or an empty LF line with a lone CR before it.
+    const bool crMeetsLf =
+        (ending == "\r" && at < lines_.size() && lines_[at].text.empty() &&
+         lines_[at].ending == "\n") ||
+        (ending == "\n" && text.empty() && at > 0 && lines_[at - 1].ending == "\r");
+    if (crMeetsLf)
+        ending = "\r\n";
     Line line;
     line.text = std::move(text);
     line.ending = ending;

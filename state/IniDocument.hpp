@@ -49,7 +49,8 @@ public:
     // replaced. A missing key goes after the last line of the section's first block that is
     // neither blank nor a comment (right after the header when there is none); a missing section
     // goes at the end of the file, after a blank line unless the file is empty or already ends
-    // with one. New lines take the file's first line ending (LF for a file that has none yet).
+    // with one. New lines take the file's first line ending (LF for a file that has none yet),
+    // or CRLF where a lone CR would meet an LF, which would read back as one line.
     void setNumber(std::string_view section, std::string_view key, double value);
 
 private:
