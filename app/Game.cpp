@@ -7,20 +7,22 @@
 #include "screens/Menus.hpp"
 #include "state/Startup.hpp"
 
+#include <utility>
+
 namespace app {
 
 Game::Game(PlatformParts parts)
-    : save_(parts.files, parts.saveFolder),
+    : save_(parts.files, parts.saveFolder, parts.log),
       runtime_(engine::Services{state_, save_, parts.canvas, parts.audio, parts.input, parts.shell,
                                 random_, parts.sprites}),
-      seed_(parts.seed) {
+      seed_(parts.seed), log_(std::move(parts.log)) {
     screens::registerScreens(runtime_, parts.links);
     presentation::registerPresentation(runtime_);
     play::registerGameScreen(runtime_);
 }
 
 void Game::start(std::string_view firstScreen) {
-    const state::StartupOutcome outcome = state::runStartup(state_, save_, random_, seed_);
+    const state::StartupOutcome outcome = state::runStartup(state_, save_, random_, seed_, log_);
     runtime_.start(firstScreen);
     if (outcome.ratingPromptDue)
         if (engine::Entity* controller = runtime_.find("Controller"))

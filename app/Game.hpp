@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Runtime.hpp"
+#include "platform/Log.hpp"
 #include "platform/Random.hpp"
 #include "screens/Links.hpp"
 #include "state/GameState.hpp"
@@ -28,6 +29,7 @@ struct PlatformParts {
     std::string saveFolder; // holds savedata.ini; must exist
     std::uint64_t seed;     // for the draw and Quick Pick
     screens::Links links;   // the web addresses the game opens
+    platform::Log log = {}; // where start-up and the save file report problems with the file
 };
 
 class Game {
@@ -48,6 +50,7 @@ private:
     state::SaveFile save_;
     engine::Runtime runtime_;
     std::uint64_t seed_;
+    platform::Log log_;
 };
 
 } // namespace app

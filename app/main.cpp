@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -110,8 +111,14 @@ int main(int argc, char* argv[]) {
     platform::sdl::SdlShell shell;
     const auto files = platform::os::makeSystemFileIo();
 
+    // Problems with the save file never stop play; they go to the log.
+    const platform::Log log = [](std::string_view line) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),
+                    line.data());
+    };
     app::Game game(app::PlatformParts{*canvas, audio, input, shell, *files, assets->sprites,
-                                      saveDir, platform::seedFromClockAndEntropy(), assets->links});
+                                      saveDir, platform::seedFromClockAndEntropy(), assets->links,
+                                      log});
     if (!game.runtime().hasScreen(options->screen)) {
         std::fprintf(stderr, "surge-keno: no screen named %s\n", options->screen.c_str());
         return 2;

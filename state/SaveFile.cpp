@@ -9,6 +9,8 @@
 #include <cassert>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace state {
 
@@ -91,6 +93,134 @@ bool looksDamaged(std::string_view bytes) {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
+// A value as the log quotes it: bytes that are not printable ASCII as \xNN, long texts cut.
+std::string quoted(std::string_view text) {
+    constexpr std::size_t kShown = 24;
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (const char c : text.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    out += text.size() > kShown ? "\"..." : "\"";
+    return out;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// What a file's lines hold beyond the values IniDocument reads: how often each of the game's
+// sections and keys appears, and how many lines a NUL byte makes unreadable. Lines are told
+// apart by IniDocument's reading rules.
+struct LineCensus {
+    std::array<int, kSaveKeyCount> keys{};
+    std::array<int, 3> sections{}; // prefs, fakemoney, stats
+    int nulLines = 0;
+};
+
+constexpr std::array<std::string_view, 3> kSections = {kPrefs, kMoney, kStats};
+
+LineCensus takeCensus(std::string_view bytes) {
+    LineCensus census;
+    // None above the first header or after a broken one. (A flag beside a plain view: GCC's
+    // optimiser takes an optional view here for one that may be read uninitialised.)
+    std::string_view section;
+    bool inSection = false;
+    bool first = true;
+    while (!bytes.empty()) {
+        const std::size_t stop = std::min(bytes.find_first_of("\r\n"), bytes.size());
+        std::string_view line = bytes.substr(0, stop);
+        bytes.remove_prefix(stop);
+        if (bytes.starts_with("\r\n"))
+            bytes.remove_prefix(2);
+        else if (!bytes.empty())
+            bytes.remove_prefix(1);
+        if (first && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        first = false;
+
+        if (line.find('\0') != std::string_view::npos) {
+            ++census.nulLines;
+            continue;
+        }
+        line = trimmed(line);
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            inSection = close != std::string_view::npos;
+            if (!inSection)
+                continue;
+            section = trimmed(line.substr(1, close - 1));
+            for (std::size_t i = 0; i < kSections.size(); ++i)
+                census.sections[i] += section == kSections[i] ? 1 : 0;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos)
+            continue;
+        const std::string_view key = trimmed(line.substr(0, equals));
+        for (const KeyInfo& info : kKeys)
+            if (info.section == section && info.name == key)
+                ++census.keys[static_cast<std::size_t>(info.key)];
+    }
+    return census;
+}
+
+// One line for each thing in the file `name` (holding `bytes`, read as `document`) that keeps
+// a value from being read as written.
+void reportContent(const platform::Log& log, std::string_view name, std::string_view bytes,
+                   const IniDocument& document) {
+    const std::string file(name);
+    const LineCensus census = takeCensus(bytes);
+    if (census.nulLines > 0)
+        log(file + ": " + std::to_string(census.nulLines) +
+            (census.nulLines == 1 ? " line holds" : " lines hold") +
+            " NUL bytes; they are kept but not read");
+    for (std::size_t i = 0; i < kSections.size(); ++i)
+        if (census.sections[i] > 1)
+            log(file + ": [" + std::string(kSections[i]) + "] appears " +
+                std::to_string(census.sections[i]) +
+                " times; each key is read where it first appears");
+
+    bool anyKey = false;
+    for (const KeyInfo& info : kKeys) {
+        const std::optional<std::string_view> text = document.value(info.section, info.name);
+        if (!text)
+            continue;
+        anyKey = true;
+        const std::string key(info.name);
+        const int count = census.keys[static_cast<std::size_t>(info.key)];
+        if (count > 1)
+            log(file + ": " + key + " appears " + std::to_string(count) + " times in [" +
+                std::string(info.section) + "]; the first is used");
+        if (!parseNumber(*text))
+            log(file + ": " + key + " " + quoted(*text) + " is not a number; it reads as 0");
+    }
+    if (!anyKey)
+        log(file + " holds none of the game's keys; everything reads as 0");
+}
+
+// Why a savedata.ini that exists cannot be used.
+std::string damageOf(std::error_code readError, std::string_view bytes) {
+    if (readError == std::errc::file_too_large)
+        return "is larger than any file the game writes";
+    if (readError)
+        return "cannot be read (" + readError.message() + ")";
+    return bytes.empty() ? "is empty" : "holds only zero bytes";
+}
+
 } // namespace
 
 std::string_view sectionOf(SaveKey key) { return infoOf(key).section; }
@@ -112,8 +242,17 @@ struct SaveFile::Impl {
     platform::FileIo& io;
     std::string folder;
     std::string backupPath;
+    platform::Log log;
     IniDocument document; // the working copy of the file: what the next commit writes
     std::error_code lastError;
+    bool commitsFailing = false;    // the last commit failed, and the log has said so
+    bool folderFlushLogged = false; // once a run is enough: nothing the player can do about it
+    std::array<bool, kSaveKeyCount> nonFiniteLogged{};
+
+    void report(std::string_view line) const {
+        if (log)
+            log(line);
+    }
 
     // The file at `path` when it can be used, else nullopt (missing, damaged or unreadable).
     std::optional<std::string> readUsable(const std::string& path) {
@@ -124,8 +263,9 @@ struct SaveFile::Impl {
     }
 };
 
-SaveFile::SaveFile(platform::FileIo& io, std::string folder)
-    : impl_(std::make_unique<Impl>(Impl{io, folder, pathIn(folder, kBackupFileName), {}, {}})),
+SaveFile::SaveFile(platform::FileIo& io, std::string folder, platform::Log log)
+    : impl_(std::make_unique<Impl>(
+          Impl{io, folder, pathIn(folder, kBackupFileName), std::move(log), {}, {}})),
       path_(pathIn(folder, kSaveFileName)) {}
 
 SaveFile::~SaveFile() = default;
@@ -151,13 +291,25 @@ LoadSource SaveFile::loadAll(GameState& state) {
         impl_->document = IniDocument();
     } else if (!readError && !looksDamaged(bytes)) {
         impl_->document = IniDocument(bytes);
-        replaceAtomically(io, impl_->folder, impl_->backupPath, bytes);
+        if (impl_->log)
+            reportContent(impl_->log, kSaveFileName, bytes, impl_->document);
+        const CommitOutcome copied = replaceAtomically(io, impl_->folder, impl_->backupPath, bytes);
+        if (!copied.replaced)
+            impl_->report(std::string(kBackupFileName) + " cannot be written (" +
+                          copied.error.message() + "); this run keeps no backup");
     } else if (const std::optional<std::string> backup = impl_->readUsable(impl_->backupPath)) {
         source = LoadSource::BackupFile;
         impl_->document = IniDocument(*backup);
+        impl_->report(std::string(kSaveFileName) + " " + damageOf(readError, bytes) + "; loaded " +
+                      std::string(kBackupFileName));
+        if (impl_->log)
+            reportContent(impl_->log, kBackupFileName, *backup, impl_->document);
     } else {
         source = LoadSource::Damaged;
         impl_->document = IniDocument();
+        impl_->report(std::string(kSaveFileName) + " " + damageOf(readError, bytes) +
+                      " and there is no usable " + std::string(kBackupFileName) +
+                      "; everything reads as 0, as for a new player");
     }
 
     for (const KeyInfo& info : kKeys)
@@ -169,12 +321,29 @@ bool SaveFile::write(const GameState& state, std::span<const SaveKey> keys) {
     for (const SaveKey key : keys) {
         const KeyInfo& info = infoOf(key);
         const double value = state.*info.variable;
-        if (std::isfinite(value))
+        if (std::isfinite(value)) {
             impl_->document.setNumber(info.section, info.name, value);
+        } else if (!std::exchange(impl_->nonFiniteLogged[static_cast<std::size_t>(key)], true)) {
+            impl_->report(std::string(kSaveFileName) + ": " + std::string(info.name) +
+                          " is not a finite number in play; the file keeps its last value");
+        }
     }
     const CommitOutcome outcome =
         replaceAtomically(impl_->io, impl_->folder, path_, impl_->document.text());
     impl_->lastError = outcome.error;
+    if (!outcome.replaced) {
+        if (!std::exchange(impl_->commitsFailing, true))
+            impl_->report(std::string(kSaveFileName) + " cannot be saved in " + impl_->folder +
+                          " (" + outcome.error.message() +
+                          "); play goes on, and nothing is saved until it can be");
+    } else {
+        if (std::exchange(impl_->commitsFailing, false))
+            impl_->report(std::string(kSaveFileName) + " is saved again");
+        if (outcome.error && !std::exchange(impl_->folderFlushLogged, true))
+            impl_->report(std::string(kSaveFileName) + " was saved, but its folder could not be " +
+                          "flushed (" + outcome.error.message() +
+                          "); a power cut could still undo a change");
+    }
     return outcome.replaced;
 }
 

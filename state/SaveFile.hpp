@@ -9,6 +9,7 @@
 // when savedata.ini exists but is damaged).
 #pragma once
 
+#include "platform/Log.hpp"
 #include "state/GameState.hpp"
 
 #include <cstddef>
@@ -64,8 +65,9 @@ enum class LoadSource {
 class SaveFile {
 public:
     // The file lives in `folder` (which must exist) as savedata.ini; all file access goes
-    // through `io`.
-    SaveFile(platform::FileIo& io, std::string folder);
+    // through `io`. Problems with the file go to `log`, one line each: what loadAll found wrong
+    // in the file it read, and a commit that fails (once, until a commit succeeds again).
+    SaveFile(platform::FileIo& io, std::string folder, platform::Log log = {});
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;

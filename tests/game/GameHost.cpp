@@ -29,15 +29,22 @@ const app::LoadedAssets& gameAssets() {
 GameHost::GameHost(Seed seed)
     : ownFolder_(std::make_unique<testing_support::TempFolder>()),
       saveFolder_(ownFolder_->string()) {
-    game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
-                                                           gameAssets().sprites, saveFolder_,
-                                                           seed.value, gameAssets().links});
+    makeGame(seed, files_);
 }
 
 GameHost::GameHost(Seed seed, std::string saveFolder) : saveFolder_(std::move(saveFolder)) {
-    game_ = std::make_unique<app::Game>(app::PlatformParts{canvas_, audio_, input_, shell_, files_,
-                                                           gameAssets().sprites, saveFolder_,
-                                                           seed.value, gameAssets().links});
+    makeGame(seed, files_);
+}
+
+GameHost::GameHost(Seed seed, std::string saveFolder, platform::FileIo& files)
+    : saveFolder_(std::move(saveFolder)) {
+    makeGame(seed, files);
+}
+
+void GameHost::makeGame(Seed seed, platform::FileIo& files) {
+    game_ = std::make_unique<app::Game>(app::PlatformParts{
+        canvas_, audio_, input_, shell_, files, gameAssets().sprites, saveFolder_, seed.value,
+        gameAssets().links, [this](std::string_view line) { log_.emplace_back(line); }});
 }
 
 void GameHost::start() { game_->start("GameStart"); }
@@ -113,6 +120,11 @@ bool GameHost::drewSprite(std::string_view sprite) const {
     return std::any_of(canvas_.lastFrame().begin(), canvas_.lastFrame().end(), [&](const auto& c) {
         return c.type == platform::DrawCall::Type::Sprite && c.name == sprite;
     });
+}
+
+bool GameHost::logged(std::string_view text) const {
+    return std::any_of(log_.begin(), log_.end(),
+                       [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 std::string GameHost::saveFileText() const {

@@ -29,6 +29,12 @@ public:
     explicit GameHost(Seed seed = {});
     // A program start on an existing save folder, as a restart would find it.
     GameHost(Seed seed, std::string saveFolder);
+    // The same, with every file call going through `files` (which outlives the host), for a
+    // disk that fails in ways a test arranges.
+    GameHost(Seed seed, std::string saveFolder, platform::FileIo& files);
+    // The game holds on to the host's parts.
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
 
     // Runs start-up and opens the title screen.
     void start();
@@ -67,7 +73,14 @@ public:
     std::string saveFolder() const { return saveFolder_; }
     std::string saveFileText() const;
 
+    // The lines the game wrote to its log, in order.
+    const std::vector<std::string>& logLines() const { return log_; }
+    // Whether a logged line contains `text`.
+    bool logged(std::string_view text) const;
+
 private:
+    void makeGame(Seed seed, platform::FileIo& files);
+
     std::unique_ptr<testing_support::TempFolder> ownFolder_;
     std::string saveFolder_;
     platform::HeadlessCanvas canvas_;
@@ -75,6 +88,7 @@ private:
     platform::HeadlessInput input_;
     platform::HeadlessShell shell_;
     platform::os::PosixFileIo files_;
+    std::vector<std::string> log_;
     std::unique_ptr<app::Game> game_;
 };
 
