@@ -1,5 +1,7 @@
 #include "engine/NumberText.hpp"
 
+#include "platform/DecimalText.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -22,7 +24,7 @@ std::string_view formatInto(TextBuffer& buffer, std::string_view prefix, double 
     const double hundredths = std::isfinite(value) ? std::round(value * 100.0) + 0.0 : 0.0;
     const bool whole = std::fmod(hundredths, 100.0) == 0.0; // + 0.0 above turned -0 into 0
     char* const end = buffer.data() + buffer.size() - suffix.size();
-    out = std::to_chars(out, end, hundredths / 100.0, std::chars_format::fixed, whole ? 0 : 2).ptr;
+    out = platform::fixedToChars(out, end, hundredths / 100.0, whole ? 0 : 2).ptr;
     for (char c : suffix)
         *out++ = c;
     return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};

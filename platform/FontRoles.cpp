@@ -1,5 +1,6 @@
 #include "platform/FontRoles.hpp"
 
+#include "platform/DecimalText.hpp"
 #include "platform/TableText.hpp"
 
 #include <charconv>
@@ -11,7 +12,7 @@ constexpr std::array<std::string_view, kFontRoleCount> kRoleNames = {
     "Standard", "Large", "Dialog", "HudLabel", "Banner", "SmallBanner"};
 
 bool toReal(std::string_view text, double& value) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, ec] = decimalFromChars(text.data(), text.data() + text.size(), value);
     return ec == std::errc{} && end == text.data() + text.size();
 }
 

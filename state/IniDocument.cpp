@@ -1,5 +1,7 @@
 #include "state/IniDocument.hpp"
 
+#include "platform/DecimalText.hpp"
+
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -66,7 +68,7 @@ std::optional<double> parseNumber(std::string_view text) {
         text.remove_prefix(1);
     double value = 0;
     const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    const auto [stop, error] = platform::decimalFromChars(text.data(), end, value);
     // result_out_of_range covers both 1e309 and 1e-400; neither is a value the game wrote.
     if (error != std::errc{} || stop != end || !std::isfinite(value))
         return std::nullopt;
@@ -76,7 +78,8 @@ std::optional<double> parseNumber(std::string_view text) {
 std::string formatNumber(double value) {
     assert(std::isfinite(value));
     std::array<char, 32> buffer{}; // the longest shortest form of a double is 24 characters
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto [end, error] =
+        platform::shortestToChars(buffer.data(), buffer.data() + buffer.size(), value);
     assert(error == std::errc{});
     (void)error;
     return {buffer.data(), end};
