@@ -38,6 +38,11 @@ std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
     // and name; a player's own setting wins. (On X11 the window class is the program's name,
     // which the entry's StartupWMClass matches.)
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "com.surgekeno.keno", 0);
+    // The dummy driver has no window to present to, so its pictures are drawn in software, as
+    // they are on Linux; on Windows SDL would pick Direct3D, which reads back only black there.
+    if (const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        video != nullptr && std::string_view(video) == "dummy")
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
