@@ -101,8 +101,11 @@ int main(int argc, char* argv[]) {
         return fail("surge-keno: no folder to keep the save file in", dialogs);
 
     platform::sdl::CanvasOptions canvasOptions;
-    // Sprites rasterised once are read back on later starts.
+#ifndef __EMSCRIPTEN__
+    // Sprites rasterised once are read back on later starts. Not in a browser: there the save
+    // folder is copied to the browser's storage at every commit, which must stay quick.
     canvasOptions.rasterCacheFolder = (std::filesystem::path(saveDir) / "sprite-cache").string();
+#endif
     auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error, canvasOptions);
     if (!canvas)
         return fail("surge-keno: " + error, dialogs);

@@ -147,6 +147,8 @@ bool PosixFileIo::exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<FileIo> makeSystemFileIo() { return std::make_unique<PosixFileIo>(); }
+#endif
 
 } // namespace platform::os

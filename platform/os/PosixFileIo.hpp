@@ -8,7 +8,7 @@ namespace platform::os {
 // Interrupted calls are retried and short writes continued, so write() always reports the whole
 // request or an error. flush() is fsync, or fcntl(F_FULLFSYNC) on Apple systems, where fsync
 // leaves the data in the drive's own cache; flushFolder() fsyncs the folder.
-class PosixFileIo final : public FileIo {
+class PosixFileIo : public FileIo {
 public:
     std::error_code openWrite(const std::string& path, FileHandle& file) override;
     std::error_code write(FileHandle file, std::span<const char> data,

@@ -7,7 +7,8 @@
 
 namespace platform::os {
 
-// PosixFileIo on Linux, Android, macOS and iOS; WindowsFileIo on Windows.
+// PosixFileIo on Linux, Android, macOS and iOS; WindowsFileIo on Windows; BrowserFileIo in a
+// web browser.
 std::unique_ptr<FileIo> makeSystemFileIo();
 
 } // namespace platform::os

@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <cassert>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform::sdl {
 
 FramePacer::FramePacer(std::uint64_t ticksPerSecond, int framesPerSecond, int maxFramesPerCall)
-    : ticksPerSecond_(ticksPerSecond),
-      framesPerSecond_(static_cast<std::uint64_t>(framesPerSecond)),
+    : framesPerSecond_(static_cast<std::uint64_t>(framesPerSecond)),
       periodWhole_(ticksPerSecond / framesPerSecond_),
       periodFraction_(ticksPerSecond % framesPerSecond_), maxFramesPerCall_(maxFramesPerCall) {
     assert(framesPerSecond > 0 && maxFramesPerCall > 0 && ticksPerSecond > 0);
@@ -47,6 +50,51 @@ std::uint64_t FramePacer::ticksUntilNext(std::uint64_t now) const {
     return now >= next_ ? 0 : next_ - now;
 }
 
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+// What the browser's animation frames drive; it lives as long as the page.
+struct BrowserLoop {
+    std::function<bool()> frame;
+    FramePacer pacer;
+    std::uint64_t lead; // animation frames arrive a little early or late: half a frame of slack
+};
+
+void runBrowserFrame(void* argument) {
+    auto* loop = static_cast<BrowserLoop*>(argument);
+    const int due = loop->pacer.framesDue(SDL_GetPerformanceCounter() + loop->lead);
+    for (int i = 0; i < due; ++i) {
+        if (loop->frame())
+            continue;
+        // The game is over. Its saves are already on their way to the browser's storage; the page
+        // is told so it can offer a new start.
+        emscripten_cancel_main_loop();
+        SDL_Quit();
+        EM_ASM({
+            if (Module.surgeKenoEnded)
+                Module.surgeKenoEnded();
+        });
+        delete loop;
+        return;
+    }
+}
+
+} // namespace
+
+void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
+    const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
+    auto* loop = new BrowserLoop{
+        frame, FramePacer(ticksPerSecond, pacing.framesPerSecond, pacing.maxFramesPerCall),
+        ticksPerSecond / static_cast<std::uint64_t>(2 * pacing.framesPerSecond)};
+    loop->pacer.start(SDL_GetPerformanceCounter());
+    // The browser calls back at each of the display's frames; this call never returns, and what
+    // the caller holds on its stack stays in place for the frames.
+    emscripten_set_main_loop_arg(&runBrowserFrame, loop, 0, 1);
+}
+
+#else
+
 void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     FramePacer pacer(ticksPerSecond, pacing.framesPerSecond, pacing.maxFramesPerCall);
@@ -65,5 +113,7 @@ void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
             SDL_Delay(static_cast<Uint32>(waitMs));
     }
 }
+
+#endif
 
 } // namespace platform::sdl

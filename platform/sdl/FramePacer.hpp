@@ -27,7 +27,6 @@ public:
 private:
     void advance();
 
-    std::uint64_t ticksPerSecond_;
     std::uint64_t framesPerSecond_;
     std::uint64_t periodWhole_;    // ticks per frame, rounded down
     std::uint64_t periodFraction_; // the rest, in 1/framesPerSecond_ of a tick
@@ -42,7 +41,9 @@ struct FramePacing {
 };
 
 // Calls `frame` at the pace, sleeping between frames, until it returns false. Needs SDL's timer,
-// which SdlSystem initialises.
+// which SdlSystem initialises. In a web browser the page's animation frames drive it instead: it
+// never returns, everything on the caller's stack stays alive for the frames, and when `frame`
+// returns false SDL is shut down and the page is told the game has ended.
 void runFrames(const std::function<bool()>& frame, FramePacing pacing = {});
 
 } // namespace platform::sdl

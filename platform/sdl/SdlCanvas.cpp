@@ -12,21 +12,27 @@
 #include <cassert>
 #include <cmath>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
 constexpr int kIconPixels = 128;
-constexpr int kMinimumWindowWidth = 320;
-constexpr int kMinimumWindowHeight = 200;
 
 Uint8 toByte(double unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
 }
 
+#ifndef __EMSCRIPTEN__
 bool isPhoneOrTablet() {
     const std::string_view platform = SDL_GetPlatform();
     return platform == "Android" || platform == "iOS";
 }
+
+constexpr int kMinimumWindowWidth = 320;
+constexpr int kMinimumWindowHeight = 200;
 
 // Shrinks a window that would not fit on the desktop, keeping the canvas's shape.
 void fitToDesktop(int& width, int& height) {
@@ -42,6 +48,21 @@ void fitToDesktop(int& width, int& height) {
     width = std::max(kMinimumWindowWidth, static_cast<int>(width * fit));
     height = std::max(kMinimumWindowHeight, static_cast<int>(height * fit));
 }
+
+#else
+// In a browser the window is the page's canvas, which the page's style stretches over the whole
+// page: the window takes that size, in the page's pixels.
+void fitToPage(int& width, int& height) {
+    double pageWidth = 0;
+    double pageHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &pageWidth, &pageHeight) !=
+            EMSCRIPTEN_RESULT_SUCCESS ||
+        pageWidth < 1 || pageHeight < 1)
+        return;
+    width = static_cast<int>(pageWidth);
+    height = static_cast<int>(pageHeight);
+}
+#endif
 
 } // namespace
 
@@ -73,22 +94,29 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     canvas->imageStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
-    const bool fullscreen = options.mode == WindowMode::Fullscreen ||
-                            (options.mode == WindowMode::Automatic && isPhoneOrTablet());
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     int width = std::max(1, options.windowWidth);
     int height = std::max(1, options.windowHeight);
+#ifdef __EMSCRIPTEN__
+    fitToPage(width, height);
+#else
+    const bool fullscreen = options.mode == WindowMode::Fullscreen ||
+                            (options.mode == WindowMode::Automatic && isPhoneOrTablet());
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     else
         fitToDesktop(width, height);
+#endif
     canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (canvas->window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
+    // A desktop window keeps a usable size; a page is as small as the phone it is on.
+#ifndef __EMSCRIPTEN__
     SDL_SetWindowMinimumSize(canvas->window_, kMinimumWindowWidth, kMinimumWindowHeight);
+#endif
 
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     canvas->renderer_ = SDL_CreateRenderer(canvas->window_, -1, vsync | SDL_RENDERER_TARGETTEXTURE);

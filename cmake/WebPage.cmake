@@ -1,0 +1,18 @@
+# The game as a web page, for Emscripten builds: surge-keno.html with surge-keno.js, the
+# WebAssembly and surge-keno.data (the asset folder, mounted at /assets beside the program).
+set(surge_web ${PROJECT_SOURCE_DIR}/platform/web)
+set_target_properties(surge-keno PROPERTIES SUFFIX ".html")
+target_link_options(surge-keno PRIVATE
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=0
+    # Debian's emcc crashes minifying the page.
+    -sMINIFY_HTML=0
+    # SDL's audio resumes the browser's audio once the page is touched, with these JavaScript
+    # helpers. Named in a file: their names begin with $, which the link step would mangle.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${surge_web}/library-functions.json
+    -lidbfs.js
+    --shell-file ${surge_web}/shell.html
+    --pre-js ${surge_web}/storage.js
+    --preload-file ${SURGE_KENO_ASSET_DIR}@/assets)
+set_property(TARGET surge-keno APPEND PROPERTY LINK_DEPENDS
+    ${surge_web}/shell.html ${surge_web}/storage.js ${surge_web}/library-functions.json)
