@@ -7,12 +7,22 @@
 #   share/metainfo/<id>.metainfo.xml                 what software centres show
 #   share/icons/hicolor/scalable/apps/<id>.svg       the icon, and drawn at NxN in NxN/apps/<id>.png
 #   share/doc/surge-keno/fonts/                      the licence of every font the game ships
+# On Windows the prefix is the folder that ships, as a player unpacks it:
+#   surge-keno.exe, SDL2*.dll                        the game and the SDL libraries it loads
+#   assets/                                          the built asset folder, beside the program
+#   licences/                                        the libraries' licences, and fonts/
+#   README.txt                                       what the folder holds and where saves go
 include(GNUInstallDirs)
 
 # The game's reverse-DNS name on desktops, the same as its Android package name in links.txt.
 set(SURGE_KENO_APP_ID com.surgekeno.keno)
 set(SURGE_KENO_ICON_TOOL "" CACHE FILEPATH
     "A surge-keno-icon that runs on this machine, for cross builds; empty: the one built here")
+
+if(WIN32)
+    include(${PROJECT_SOURCE_DIR}/packaging/windows/Windows.cmake)
+    return()
+endif()
 
 if(TARGET surge-keno)
     install(TARGETS surge-keno RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
