@@ -1,0 +1,256 @@
+// Plays the browser build of Surge Keno in headless Chromium: the page is served from 127.0.0.1,
+// a game is played with mouse clicks and touch taps, the statistics are opened, and a reload
+// must bring back the same record from the browser's storage.
+//
+//   node play.mjs SITE OUT      SITE: the built page's folder; OUT: where screenshots go
+import { chromium } from 'playwright-core';
+import { createServer } from 'node:http';
+import { mkdirSync, readFileSync, statSync } from 'node:fs';
+import { extname, join, normalize, resolve } from 'node:path';
+
+const [siteArg, outArg] = process.argv.slice(2);
+if (!siteArg || !outArg) {
+  console.error('usage: node play.mjs SITE OUT');
+  process.exit(2);
+}
+const site = resolve(siteArg);
+const out = resolve(outArg);
+mkdirSync(out, { recursive: true });
+
+// The game's canvas is 1024x640 logical pixels, letterboxed into the page.
+const kLogical = { width: 1024, height: 640 };
+const kSaveFile = '/libsdl/SurgeKeno/SurgeKeno/savedata.ini';
+// Button centres on the logical canvas.
+const kPlay = [512, 341];
+const kHorror = [597, 510];
+const kWelcomeOk = [512, 420];
+const kGo = [512, 598];
+const kBetOne = [526, 570];
+const kStart = [787, 592];
+const kHome = [102, 616];
+// The board: ten columns of spots, the lower four rows below the prompt bar.
+const spotCentre = (k) => [210 + 65 * ((k - 1) % 10) + 30,
+                           100 + 50 * Math.floor((k - 1) / 10) + (k >= 41 ? 35 : 0) + 23];
+
+const failures = [];
+function check(condition, what) {
+  console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!condition) failures.push(what);
+}
+
+// A static server for the site folder, on loopback only.
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+const server = createServer((request, response) => {
+  const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+  const file = normalize(join(site, path === '/' ? 'index.html' : path));
+  if (!file.startsWith(site + '/') || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
+  response.end(readFileSync(file));
+});
+await new Promise((done) => server.listen(0, '127.0.0.1', done));
+const address = `http://127.0.0.1:${server.address().port}/`;
+
+const browser = await chromium.launch({
+  executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+  // As on a phone: no sound until the page is touched.
+  args: ['--autoplay-policy=user-gesture-required', '--enable-unsafe-swiftshader'],
+  ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+});
+const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: true });
+const page = await context.newPage();
+const problems = [];
+page.on('pageerror', (error) => problems.push(String(error)));
+page.on('console', (message) => {
+  if (message.type() === 'error') problems.push(message.text());
+});
+
+async function startGame(target, reload = false) {
+  if (reload)
+    await target.reload();
+  else
+    await target.goto(address);
+  await target.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
+                               null, { timeout: 60000 });
+  await target.waitForTimeout(1500); // the title's first frames: sprites rasterised, music on
+}
+
+// Where a logical point lands on the page, through the letterbox.
+async function pagePoint(target, [x, y]) {
+  const box = await target.locator('#canvas').boundingBox();
+  const scale = Math.min(box.width / kLogical.width, box.height / kLogical.height);
+  const left = box.x + (box.width - kLogical.width * scale) / 2;
+  const top = box.y + (box.height - kLogical.height * scale) / 2;
+  return [left + x * scale, top + y * scale];
+}
+
+async function click(point, settle = 700) {
+  const [x, y] = await pagePoint(page, point);
+  await page.mouse.click(x, y);
+  await page.waitForTimeout(settle);
+}
+
+async function tap(point, settle = 700) {
+  const [x, y] = await pagePoint(page, point);
+  await page.touchscreen.tap(x, y);
+  await page.waitForTimeout(settle);
+}
+
+async function shot(target, name) {
+  await target.screenshot({ path: join(out, name) });
+}
+
+// The save file as the game's file system holds it, as key -> value.
+async function saveFile(target) {
+  const text = await target.evaluate((path) => {
+    try {
+      return new TextDecoder().decode(FS.readFile(path));
+    } catch {
+      return null;
+    }
+  }, kSaveFile);
+  if (text === null)
+    return null;
+  const values = {};
+  for (const line of text.split(/\r?\n/)) {
+    const pair = /^\s*([^=\[;#]+?)\s*=\s*(.*?)\s*$/.exec(line);
+    if (pair)
+      values[pair[1]] = pair[2];
+  }
+  return values;
+}
+
+async function storageSettled(target) {
+  await target.waitForFunction(() => Module.surgeKenoStorage.settled(), null, { timeout: 20000 });
+}
+
+const audioState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+
+try {
+  await startGame(page);
+  await shot(page, '01-title.png');
+  check(await page.title() === 'Surge Keno', 'the page is titled Surge Keno');
+  const canvas = await page.locator('#canvas').boundingBox();
+  check(canvas.width === 1280 && canvas.height === 800, 'the canvas fills the window');
+  check(await saveFile(page) !== null, 'the first start wrote savedata.ini');
+  // A phone's browser keeps the page silent until it is touched. Headless Chromium may not, so
+  // the silence is made here: the first touch must bring the sound on.
+  const soundBefore = await page.evaluate(async () => {
+    const audio = Module.SDL2?.audioContext;
+    if (audio?.state === 'running')
+      await audio.suspend();
+    return audio?.state ?? 'none';
+  });
+  check(soundBefore === 'suspended', `the game's sound waits for a touch (${soundBefore})`);
+
+  await tap(kHorror, 1000);
+  const soundAfter = await audioState();
+  check(soundAfter === 'running', `sound once the page is touched (${soundAfter})`);
+  await shot(page, '02-title-horror.png');
+  await click(kPlay, 1200);
+  await shot(page, '03-statistics-welcome.png');
+  const granted = await saveFile(page);
+  check(Number(granted?.credit) === 100, `a new player is granted $100 (credit=${granted?.credit})`);
+  check(Number(granted?.theme) === 2, `the Horror theme is saved (theme=${granted?.theme})`);
+
+  await click(kWelcomeOk);
+  await tap(kGo, 1500);
+  await shot(page, '04-game.png');
+  await click(kBetOne, 300);
+  for (const k of [3, 17, 28]) await tap(spotCentre(k), 250);
+  for (const k of [44, 71]) await click(spotCentre(k), 250);
+  await shot(page, '05-marked.png');
+  await tap(kStart, 500);
+
+  // The game ends when its result is saved: one game won or lost.
+  await page.waitForFunction((path) => {
+    try {
+      const text = new TextDecoder().decode(FS.readFile(path));
+      const count = (key) => Number(new RegExp(`^${key}\\s*=\\s*(\\S+)`, 'm').exec(text)?.[1] ?? 0);
+      return count('wins') + count('losses') === 1;
+    } catch {
+      return false;
+    }
+  }, kSaveFile, { timeout: 90000, polling: 500 });
+  await page.waitForTimeout(3000);
+  await shot(page, '06-game-over.png');
+  const played = await saveFile(page);
+  check(Number(played.wins ?? 0) + Number(played.losses ?? 0) === 1, 'one game is counted');
+  check(Number(played.ball5 ?? 0) !== 0, `the 5-spot record took the game (ball5=${played.ball5})`);
+  check(Number(played.credit) !== 100, `the bet and the pay changed the credit (${played.credit})`);
+
+  await tap(kHome, 1000);
+  await click(kPlay, 1500);
+  await shot(page, '07-statistics.png');
+  await storageSettled(page);
+
+  await startGame(page, true);
+  const kept = await saveFile(page);
+  check(kept !== null, 'after a reload the save file is back');
+  for (const key of ['credit', 'ball5', 'overall', 'wins', 'losses', 'bestwin', 'theme', 'denom'])
+    check(kept?.[key] === played[key], `after a reload ${key} is kept (${kept?.[key]})`);
+  check(Number(kept?.firstlaunch) === Number(played.firstlaunch) + 1,
+        `the reload counts as a launch (${played.firstlaunch} -> ${kept?.firstlaunch})`);
+  await click(kPlay, 1500);
+  await shot(page, '08-statistics-after-reload.png');
+
+  // The back key leads to the title, and on the title ends the game: the page offers a new one.
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(800);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(800);
+  check(await page.locator('#ended').isVisible(), 'the back key on the title ends the game');
+  await shot(page, '10-ended.png');
+  await page.locator('#ended button').click();
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
+                             null, { timeout: 60000 });
+  await page.waitForTimeout(1500);
+  check(!(await page.locator('#ended').isVisible()), 'PLAY AGAIN starts the game afresh');
+
+  // The window changes size: the canvas follows it, letterboxed.
+  await page.setViewportSize({ width: 1100, height: 560 });
+  await page.waitForTimeout(1200);
+  const resized = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(resized[0] === 1100 && resized[1] === 560, `the canvas follows the window (${resized})`);
+  await shot(page, '11-title-resized.png');
+
+  // Phones held sideways and upright, at a phone's pixel density: the game letterboxes into
+  // either, sharp, and a touch through the letterbox presses the button under the finger.
+  for (const [name, width, height] of [['12-phone-landscape', 844, 390],
+                                       ['13-phone-portrait', 390, 844]]) {
+    const phoneContext = await browser.newContext({
+      viewport: { width, height }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    const phone = await phoneContext.newPage();
+    phone.on('pageerror', (error) => problems.push(String(error)));
+    await startGame(phone);
+    await shot(phone, `${name}-title.png`);
+    const backing = await phone.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    check(backing[0] === width * 3 && backing[1] === height * 3,
+          `${name}: the canvas has the phone's pixels (${backing})`);
+    const [x, y] = await pagePoint(phone, kPlay);
+    await phone.touchscreen.tap(x, y);
+    await phone.waitForTimeout(1500);
+    await shot(phone, `${name}-statistics.png`);
+    const phoneSave = await saveFile(phone);
+    check(Number(phoneSave?.credit) === 100, `${name}: a tap on PLAY opened the statistics`);
+    await phoneContext.close();
+  }
+  check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
+} catch (error) {
+  failures.push(String(error));
+  console.log(`FAIL ${error}`);
+  await shot(page, 'failure.png').catch(() => {});
+} finally {
+  await browser.close();
+  server.close();
+}
+
+console.log(failures.length === 0 ? 'the browser build plays' : `${failures.length} check(s) failed`);
+process.exit(failures.length === 0 ? 0 : 1);
