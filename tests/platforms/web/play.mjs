@@ -71,14 +71,21 @@ page.on('console', (message) => {
   if (message.type() === 'error') problems.push(message.text());
 });
 
+// Opens the page and waits for the game to run; returns the milliseconds from asking for the page
+// to the game's first two frames.
 async function startGame(target, reload = false) {
+  const asked = Date.now();
   if (reload)
     await target.reload();
   else
     await target.goto(address);
   await target.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
                                null, { timeout: 60000 });
+  await target.evaluate(() => new Promise((shown) =>
+    requestAnimationFrame(() => requestAnimationFrame(shown))));
+  const started = Date.now() - asked;
   await target.waitForTimeout(1500); // the title's first frames: sprites rasterised, music on
+  return started;
 }
 
 // Where a logical point lands on the page, through the letterbox.
@@ -133,7 +140,7 @@ async function storageSettled(target) {
 const audioState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
 
 try {
-  await startGame(page);
+  console.log(`     the title is up ${await startGame(page)} ms after the page was asked for`);
   await shot(page, '01-title.png');
   check(await page.title() === 'Surge Keno', 'the page is titled Surge Keno');
   const canvas = await page.locator('#canvas').boundingBox();
@@ -190,7 +197,7 @@ try {
   await shot(page, '07-statistics.png');
   await storageSettled(page);
 
-  await startGame(page, true);
+  console.log(`     after a reload, the title is up in ${await startGame(page, true)} ms`);
   const kept = await saveFile(page);
   check(kept !== null, 'after a reload the save file is back');
   for (const key of ['credit', 'ball5', 'overall', 'wins', 'losses', 'bestwin', 'theme', 'denom'])
