@@ -1,6 +1,7 @@
 #include "app/GameAssets.hpp"
 
 #include "platform/FontRoles.hpp"
+#include "platform/Utf8Path.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -32,7 +33,7 @@ std::optional<std::string> missingFont(const std::string& fonts, const AssetRead
 AssetReader fileAssetReader() {
     return AssetReader{
         [](const std::string& path) -> std::optional<std::string> {
-            std::ifstream in(path, std::ios::binary);
+            std::ifstream in(platform::pathFromUtf8(path), std::ios::binary);
             if (!in)
                 return std::nullopt;
             std::ostringstream text;
@@ -41,7 +42,7 @@ AssetReader fileAssetReader() {
         },
         [](const std::string& path) {
             std::error_code error;
-            return std::filesystem::is_regular_file(path, error);
+            return std::filesystem::is_regular_file(platform::pathFromUtf8(path), error);
         },
     };
 }

@@ -3,6 +3,7 @@
 #include "app/Game.hpp"
 #include "app/GameAssets.hpp"
 #include "platform/Random.hpp"
+#include "platform/Utf8Path.hpp"
 #include "platform/os/SystemFileIo.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/FramePacer.hpp"
@@ -55,7 +56,7 @@ std::string findSaveDir(const app::Options& options) {
     if (options.saveDir.empty())
         return platform::sdl::prefPath();
     std::error_code error;
-    std::filesystem::create_directories(options.saveDir, error);
+    std::filesystem::create_directories(platform::pathFromUtf8(options.saveDir), error);
     return options.saveDir;
 }
 
@@ -104,7 +105,8 @@ int main(int argc, char* argv[]) {
 #ifndef __EMSCRIPTEN__
     // Sprites rasterised once are read back on later starts. Not in a browser: there the save
     // folder is copied to the browser's storage at every commit, which must stay quick.
-    canvasOptions.rasterCacheFolder = (std::filesystem::path(saveDir) / "sprite-cache").string();
+    canvasOptions.rasterCacheFolder =
+        platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
 #endif
     auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error, canvasOptions);
     if (!canvas)

@@ -1,5 +1,7 @@
 #include "platform/sdl/RasterCache.hpp"
 
+#include "platform/Utf8Path.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -34,21 +36,20 @@ std::uint64_t hashOf(std::string_view bytes, std::uint64_t hash = 0xcbf29ce48422
 
 } // namespace
 
-RasterCache::RasterCache(std::string folder) : folder_(std::move(folder)) {}
+RasterCache::RasterCache(std::string_view folder) : folder_(pathFromUtf8(folder)) {}
 
-std::string RasterCache::fileFor(std::string_view sprite, int width, int height,
-                                 std::string_view svg) const {
+std::filesystem::path RasterCache::fileFor(std::string_view sprite, int width, int height,
+                                           std::string_view svg) const {
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     char key[17];
     std::snprintf(key, sizeof key, "%016llx",
                   static_cast<unsigned long long>(hashOf(size, hashOf(svg))));
-    return (fs::path(folder_) / (std::string(sprite) + "-" + size + "-" + key + kExtension))
-        .string();
+    return folder_ / pathFromUtf8(std::string(sprite) + "-" + size + "-" + key + kExtension);
 }
 
 SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
                                std::string_view svg) {
-    const std::string path = fileFor(sprite, width, height, svg);
+    const fs::path path = fileFor(sprite, width, height, svg);
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return nullptr;
@@ -96,7 +97,7 @@ void RasterCache::store(std::string_view sprite, int width, int height, std::str
         return;
     const auto fail = [&](const char* what) {
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite cache %s: %s; sprites are rasterised anew",
-                    folder_.c_str(), what);
+                    utf8FromPath(folder_).c_str(), what);
         storeFailed_ = true;
     };
     std::error_code error;
@@ -114,13 +115,14 @@ void RasterCache::store(std::string_view sprite, int width, int height, std::str
     const Header header{kMagic, static_cast<std::uint32_t>(pixels->w),
                         static_cast<std::uint32_t>(pixels->h),
                         static_cast<std::uint32_t>(packedBytes)};
-    const std::string path = fileFor(sprite, width, height, svg);
+    const fs::path path = fileFor(sprite, width, height, svg);
     SDL_FreeSurface(pixels);
     if (!folderReady_)
         return fail("cannot make the folder");
     if (!compressed)
         return;
-    const std::string temporary = path + ".tmp";
+    fs::path temporary = path;
+    temporary += ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
@@ -150,9 +152,8 @@ void RasterCache::trim(std::uintmax_t bytes) {
     std::error_code error;
     for (fs::directory_iterator it(folder_, error), end; !error && it != end; it.increment(error)) {
         const fs::path& path = it->path();
-        const std::string name = path.filename().string();
         std::error_code ignored;
-        if (name.ends_with(".tmp")) { // left by a run that stopped while writing
+        if (path.extension() == ".tmp") { // left by a run that stopped while writing
             fs::remove(path, ignored);
             continue;
         }

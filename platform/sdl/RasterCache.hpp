@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,7 @@ namespace platform::sdl {
 // miss. Nothing here is precious: any failure only means rasterising again.
 class RasterCache {
 public:
-    explicit RasterCache(std::string folder);
+    explicit RasterCache(std::string_view folder); // UTF-8
 
     // The raster of `svg` at `width` x `height`, or null when none is kept. The caller frees it.
     SDL_Surface* load(std::string_view sprite, int width, int height, std::string_view svg);
@@ -32,9 +33,10 @@ public:
     int hits() const { return hits_; }
 
 private:
-    std::string fileFor(std::string_view sprite, int width, int height, std::string_view svg) const;
+    std::filesystem::path fileFor(std::string_view sprite, int width, int height,
+                                  std::string_view svg) const;
 
-    std::string folder_;
+    std::filesystem::path folder_;
     bool folderReady_ = false;
     bool storeFailed_ = false; // logged once
     int hits_ = 0;
