@@ -11,8 +11,11 @@ target_link_options(surge-keno PRIVATE
     # helpers. Named in a file: their names begin with $, which the link step would mangle.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${surge_web}/library-functions.json
     -lidbfs.js
-    --shell-file ${surge_web}/shell.html
-    --pre-js ${surge_web}/storage.js
-    --preload-file ${SURGE_KENO_ASSET_DIR}@/assets)
+    # Option pairs stay together: CMake would fold a repeated --pre-js into one.
+    "SHELL:--shell-file ${surge_web}/shell.html"
+    "SHELL:--pre-js ${surge_web}/storage.js"
+    "SHELL:--pre-js ${surge_web}/page.js"
+    "SHELL:--preload-file ${SURGE_KENO_ASSET_DIR}@/assets")
 set_property(TARGET surge-keno APPEND PROPERTY LINK_DEPENDS
-    ${surge_web}/shell.html ${surge_web}/storage.js ${surge_web}/library-functions.json)
+    ${surge_web}/shell.html ${surge_web}/storage.js ${surge_web}/page.js
+    ${surge_web}/library-functions.json)

@@ -160,6 +160,17 @@ try {
   const soundAfter = await audioState();
   check(soundAfter === 'running', `sound once the page is touched (${soundAfter})`);
   await shot(page, '02-title-horror.png');
+  // A page sent to the background goes quiet, and sounds again when it is back.
+  const seen = (hidden) => page.evaluate(async (hide) => {
+    Object.defineProperty(document, 'hidden', { value: hide, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await new Promise((later) => setTimeout(later, 300));
+    return Module.SDL2.audioContext.state;
+  }, hidden);
+  const inBackground = await seen(true);
+  const inFront = await seen(false);
+  check(inBackground === 'suspended' && inFront === 'running',
+        `the sound pauses while the page is hidden (${inBackground}, then ${inFront})`);
   await click(kPlay, 1200);
   await shot(page, '03-statistics-welcome.png');
   const granted = await saveFile(page);
