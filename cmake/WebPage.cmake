@@ -18,4 +18,6 @@ target_link_options(surge-keno PRIVATE
     "SHELL:--preload-file ${SURGE_KENO_ASSET_DIR}@/assets")
 set_property(TARGET surge-keno APPEND PROPERTY LINK_DEPENDS
     ${surge_web}/shell.html ${surge_web}/storage.js ${surge_web}/page.js
-    ${surge_web}/library-functions.json)
+    ${surge_web}/library-functions.json
+    # The data file is packed from the asset folder as the page is linked.
+    ${SURGE_KENO_ASSET_STAMP})

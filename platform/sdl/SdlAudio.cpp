@@ -105,7 +105,10 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
 Mix_Music* SdlAudio::music(std::string_view sound) {
     if (const auto it = music_.find(sound); it != music_.end())
         return it->second;
-    const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
+    // A build for downloading ships its music as Ogg Vorbis.
+    std::string path = joinPath(soundsDir_, std::string(sound) + ".ogg");
+    if (!assetExists(path))
+        path = joinPath(soundsDir_, std::string(sound) + ".wav");
     Mix_Music* loaded = Mix_LoadMUS(path.c_str());
     if (loaded == nullptr)
         SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());

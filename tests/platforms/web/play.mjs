@@ -5,7 +5,7 @@
 //   node play.mjs SITE OUT      SITE: the built page's folder; OUT: where screenshots go
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, statSync } from 'node:fs';
+import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { extname, join, normalize, resolve } from 'node:path';
 
 const [siteArg, outArg] = process.argv.slice(2);
@@ -67,8 +67,13 @@ const context = await browser.newContext({ viewport: { width: 1280, height: 800 
 const page = await context.newPage();
 const problems = [];
 page.on('pageerror', (error) => problems.push(String(error)));
+// What the game logs arrives as console messages; a warning from it (a sound that would not
+// load, a save that failed) counts as a problem too.
+const consoleLines = [];
 page.on('console', (message) => {
-  if (message.type() === 'error') problems.push(message.text());
+  consoleLines.push(`${message.type()}: ${message.text()}`);
+  if (message.type() === 'error' || /^(WARN|ERROR|CRITICAL):/.test(message.text()))
+    problems.push(message.text());
 });
 
 // Opens the page and waits for the game to run; returns the milliseconds from asking for the page
@@ -266,6 +271,7 @@ try {
   console.log(`FAIL ${error}`);
   await shot(page, 'failure.png').catch(() => {});
 } finally {
+  writeFileSync(join(out, 'console.log'), consoleLines.join('\n') + '\n');
   await browser.close();
   server.close();
 }
