@@ -77,12 +77,20 @@ write_source_list() {
 unpack_upstream() {
     local downloads=$1 src=$2 package=$3
     local tarball
-    tarball=$(ls "$downloads/${package}_"*.orig.tar.* | grep -v '\.asc$' | head -n 1)
-    local top
+    tarball=$(ls "$downloads/${package}_"*.orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -n 1 || true)
+    if [ -z "$tarball" ]; then
+        echo "no source of $package in $downloads" >&2
+        return 1
+    fi
     # head stops reading early; tar's broken pipe then is no failure.
+    local top
     top=$({ tar -tf "$tarball" || true; } | head -n 1 | cut -d/ -f1)
+    if [ -z "$top" ] || [ "$top" = . ]; then
+        echo "$tarball does not unpack into a folder of its own" >&2
+        return 1
+    fi
     if [ ! -e "$src/$top/.unpacked" ]; then
-        rm -rf "${src:?}/$top"
+        rm -rf "${src:?}/${top:?}"
         tar -xf "$tarball" -C "$src"
         touch "$src/$top/.unpacked"
     fi
