@@ -13,12 +13,26 @@ constexpr int kEffectGroup = 1;
 // A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
 constexpr int kLoopFadeInMs = 250;
 
+AudioSpec querySpec() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0)
+        return {};
+    AudioSpec spec{rate, channels, AudioSpec::Format::Other};
+    if (format == AUDIO_S16SYS)
+        spec.format = AudioSpec::Format::Int16;
+    else if (format == AUDIO_F32SYS)
+        spec.format = AudioSpec::Format::Float32;
+    return spec;
+}
+
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     : soundsDir_(std::move(soundsDir)), options_(std::move(options)) {
     options_.channels = std::max(options_.channels, 1);
-    open_ = openDevice(nullptr);
+    open_ = openDevice(options_.driver.empty() ? nullptr : options_.driver.c_str());
     if (!open_) {
         SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; trying the %s driver", SDL_GetError(),
                     options_.fallbackDriver.c_str());
@@ -30,6 +44,7 @@ SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     }
     if (const char* name = SDL_GetCurrentAudioDriver())
         driver_ = name;
+    spec_ = querySpec();
     const int channels = Mix_AllocateChannels(options_.channels);
     channelSound_.assign(static_cast<std::size_t>(channels), std::string());
     Mix_GroupChannels(0, channels - 1, kEffectGroup);

@@ -14,11 +14,23 @@ namespace platform::sdl {
 
 struct AudioOptions {
     int channels = 16;                    // sounds that can sound at once
-    std::string fallbackDriver = "dummy"; // tried when the system's driver opens no device
+    std::string fallbackDriver = "dummy"; // tried when the first driver opens no device
+    // The driver tried first, over whatever the environment or a hint asks for; empty: the
+    // system's own choice.
+    std::string driver = {};
 };
 
-// Opens the audio device on construction: the system's driver first and, when that opens no
-// device (a machine with no sound card), the fallback driver. When neither opens, every call is
+// What the device was opened with, as the mixer hands it its sound.
+struct AudioSpec {
+    enum class Format { Int16, Float32, Other };
+    int sampleRate = 0;
+    int channels = 0;
+    Format format = Format::Other;
+};
+
+// Opens the audio device on construction: the chosen driver (the system's, unless the options
+// name one) first and, when that opens no device (a machine with no sound card), the fallback
+// driver. When neither opens, every call is
 // a silent no-op. Sounds are `<soundsDir>/<name>.wav`, loaded on first play and kept; a missing
 // or unreadable file is logged once and stays silent. A looping sound is the music: it streams
 // from its file (a few kilobytes in memory instead of the whole decoded track), one at a time,
@@ -42,6 +54,8 @@ public:
     bool isOpen() const { return open_; }
     // The audio driver in use; empty when closed.
     const std::string& driver() const { return driver_; }
+    // The device's rate, channels and sample format; all zero and Other when closed.
+    const AudioSpec& spec() const { return spec_; }
 
 private:
     struct Hash {
@@ -62,6 +76,7 @@ private:
     bool open_ = false;
     bool subsystemUp_ = false;
     std::string driver_;
+    AudioSpec spec_;
     std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_; // null: missing
     std::unordered_map<std::string, Mix_Music*, Hash, std::equal_to<>> music_;  // null: missing
     std::string loop_; // the looping sound last started; empty when it was stopped

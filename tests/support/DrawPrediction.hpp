@@ -23,10 +23,10 @@ struct PredictedDraw {
     }
 };
 
-// The draw of the first game after start-up with `seed`, when nothing else took numbers from
-// the generator before it (no Quick Pick).
-inline PredictedDraw predictDraw(std::uint64_t seed) {
-    platform::Random random(seed);
+// The draw of the next game from `random` as it stands, advancing it as the game's draw does; so
+// a copy of the game's generator, called once a game, foresees game after game (while nothing
+// else takes numbers from it: no Quick Pick).
+inline PredictedDraw predictDraw(platform::Random& random) {
     state::GameState scratch;
     PredictedDraw draw;
     while (scratch.marked < 20) {
@@ -41,6 +41,13 @@ inline PredictedDraw predictDraw(std::uint64_t seed) {
         draw.balls[static_cast<std::size_t>(scratch.marked - 1)] = ball;
     }
     return draw;
+}
+
+// The draw of the first game after start-up with `seed`, when nothing else took numbers from
+// the generator before it (no Quick Pick).
+inline PredictedDraw predictDraw(std::uint64_t seed) {
+    platform::Random random(seed);
+    return predictDraw(random);
 }
 
 // Marks for a game with `spots` spots of which `hits` are drawn: hits taken from the draw,
