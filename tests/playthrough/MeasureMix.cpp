@@ -6,6 +6,9 @@
 // every fourth game a Surge win (a jackpot and a plain win in turn) whose marks also catch the
 // next game's first ball, so its Ding lands over the win's fanfare and the thunder.
 //   surge-keno-measure-mix <asset folder> <recording file> [--seconds N] [--seed S]
+//   surge-keno-measure-mix <asset folder> <recording file> --effects
+// The second form plays each effect alone instead, each recorded beside the file named, and
+// prints their figures beside the files' (SoundsAlone.hpp).
 // Prints the figures of the recording; exits 0 when the play went as planned, 1 when it did not
 // (the device was not the disk driver, or a game did not draw what was foreseen), 2 on bad
 // arguments.
@@ -15,6 +18,7 @@
 #include "play/Paytable.hpp"
 #include "playthrough/MixFigures.hpp"
 #include "playthrough/SdlLaunch.hpp"
+#include "playthrough/SoundsAlone.hpp"
 #include "state/GameState.hpp"
 #include "support/DrawPrediction.hpp"
 #include "support/TempFolder.hpp"
@@ -24,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -264,31 +269,39 @@ void Recorder::playGame(int index) {
 }
 
 int run(int argc, char* argv[]) {
-    if (argc < 3 || argc % 2 != 1) {
+    if (argc < 3) {
         std::fprintf(stderr, "usage: surge-keno-measure-mix <asset folder> <recording file> "
-                             "[--seconds N] [--seed S]\n");
+                             "[--seconds N] [--seed S] [--effects]\n");
         return 2;
     }
     double seconds = 300;
     std::uint64_t seed = 7;
+    bool effects = false;
     try {
-        for (int i = 3; i + 1 < argc; i += 2) {
+        for (int i = 3; i < argc; ++i) {
             const std::string option = argv[i];
-            if (option == "--seconds")
-                seconds = std::stod(argv[i + 1]);
-            else if (option == "--seed")
-                seed = std::stoull(argv[i + 1]);
+            if (option == "--effects")
+                effects = true;
+            else if (option == "--seconds" && i + 1 < argc)
+                seconds = std::stod(argv[++i]);
+            else if (option == "--seed" && i + 1 < argc)
+                seed = std::stoull(argv[++i]);
             else
                 throw std::invalid_argument(option);
         }
     } catch (const std::exception&) {
-        std::fprintf(stderr, "surge-keno-measure-mix: --seconds and --seed take numbers\n");
+        std::fprintf(stderr, "surge-keno-measure-mix: --seconds and --seed take numbers, "
+                             "--effects none\n");
         return 2;
     }
     const std::string recording = argv[2];
+    unsetenv("SDL_DISKAUDIODELAY");
+    if (effects) {
+        const std::string folder = std::filesystem::path(recording).parent_path().string();
+        return measureSoundsAlone(argv[1], folder.empty() ? "." : folder) ? 0 : 1;
+    }
     // The disk driver writes where the environment says; the file is started afresh.
     setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
-    unsetenv("SDL_DISKAUDIODELAY");
 
     Recorder recorder(argv[1], seed, static_cast<long>(seconds * kFramesPerSecond));
     Played played;
