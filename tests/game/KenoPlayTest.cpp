@@ -6,6 +6,7 @@
 #include "support/DrawPrediction.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,6 +16,7 @@ namespace {
 
 using state::SpotState;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::uint64_t kSeed = 7;
 
@@ -305,6 +307,23 @@ TEST(Payout, TheBalanceAndTheRecordStayInWholeCents) {
             EXPECT_LE(line.size() - dot - 1, 2u) << line;
         }
     }
+}
+
+TEST(Payout, AWinThatBringsALossBackToNothingWritesZero) {
+    // -0.10 + 0.11 - 0.01 is a hair below zero in binary; to the cent it is 0, and the file
+    // says 0, not -0.
+    GameHost game(Seed{kSeed});
+    game.startOnGameScreen();
+    game.state().overall = -0.1;
+    game.state().ball2 = -0.1;
+    setUpGame(game, 1, marksFor(predictDraw(kSeed), 2, 2, false));
+    game.press("StartRoll");
+    ASSERT_TRUE(game.finishGame());
+    ASSERT_EQ(game.state().paid, 11);
+    EXPECT_FALSE(std::signbit(game.state().overall));
+    EXPECT_THAT(game.saveFileText(), HasSubstr("overall=0\n"));
+    EXPECT_THAT(game.saveFileText(), HasSubstr("ball2=0\n"));
+    EXPECT_THAT(game.saveFileText(), Not(HasSubstr("=-0\n")));
 }
 
 TEST(Payout, TheHorrorLossIsGhostly) {
