@@ -282,6 +282,24 @@ TEST(Stats, FirstVisitGrantsOneHundredAndWelcomesOnce) {
     EXPECT_EQ(game.state().credit, 100);
 }
 
+TEST(Stats, ANegativeLaunchCountIsNeitherCountedNorGrantedOver) {
+    testing_support::TempFolder folder;
+    writeSave(folder, "[prefs]\nfirstlaunch=-1\n[fakemoney]\ncredit=5000\n");
+    for (int start = 0; start < 2; ++start) {
+        GameHost game(Seed{}, folder.string());
+        game.start();
+        game.press("Play");
+        game.step();
+        EXPECT_FALSE(game.exists("MessageBox"));
+        EXPECT_EQ(game.state().credit, 5000);
+        EXPECT_EQ(game.state().firstlaunch, -1);
+    }
+    std::ifstream in(folder.path() / "savedata.ini");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(text, HasSubstr("firstlaunch=-1\n"));
+    EXPECT_THAT(text, HasSubstr("credit=5000\n"));
+}
+
 TEST(Stats, FiguresForExampleRecords) {
     const struct {
         const char* record;
@@ -290,6 +308,7 @@ TEST(Stats, FiguresForExampleRecords) {
         {"wins=3\nlosses=0\n", {"100%"}},
         {"wins=1\nlosses=2\n", {"33.33%"}},
         {"wins=2\nlosses=2\n", {"50%"}},
+        {"wins=11\nlosses=9\n", {"55%"}}, // 11 / 20 * 100 is 55.00000000000001
         {"overall=-2.5\nbestwin=5000\n", {"$-2.50", "$5000"}},
         {"wins=2\nlosses=8\nzerohits=1\n", {"20%", "10%"}},
     };
