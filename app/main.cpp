@@ -2,6 +2,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 #include "app/GameAssets.hpp"
+#include "platform/OverlayFileIo.hpp"
 #include "platform/Random.hpp"
 #include "platform/Utf8Path.hpp"
 #include "platform/os/SystemFileIo.hpp"
@@ -50,13 +51,15 @@ app::AssetReader sdlAssetReader() {
     };
 }
 
-// The save folder: the one asked for (made if missing), else the system's folder for the
-// player's data. Empty when there is none.
-std::string findSaveDir(const app::Options& options) {
+// The save folder: the one asked for (made if missing, unless the run only reads it), else the
+// system's folder for the player's data. Empty when there is none.
+std::string findSaveDir(const app::Options& options, bool readOnly) {
     if (options.saveDir.empty())
         return platform::sdl::prefPath();
-    std::error_code error;
-    std::filesystem::create_directories(platform::pathFromUtf8(options.saveDir), error);
+    if (!readOnly) {
+        std::error_code error;
+        std::filesystem::create_directories(platform::pathFromUtf8(options.saveDir), error);
+    }
     return options.saveDir;
 }
 
@@ -97,7 +100,9 @@ int main(int argc, char* argv[]) {
     if (!assets)
         return fail("surge-keno: " + error, dialogs);
 
-    const std::string saveDir = findSaveDir(*options);
+    // A screenshot shows the player's own game, read from their save folder, and changes
+    // nothing there: its commits stay in memory and it keeps no sprite cache.
+    const std::string saveDir = findSaveDir(*options, screenshot);
     if (saveDir.empty())
         return fail("surge-keno: no folder to keep the save file in", dialogs);
 
@@ -105,8 +110,9 @@ int main(int argc, char* argv[]) {
 #ifndef __EMSCRIPTEN__
     // Sprites rasterised once are read back on later starts. Not in a browser: there the save
     // folder is copied to the browser's storage at every commit, which must stay quick.
-    canvasOptions.rasterCacheFolder =
-        platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
+    if (!screenshot)
+        canvasOptions.rasterCacheFolder =
+            platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
 #endif
     auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error, canvasOptions);
     if (!canvas)
@@ -114,23 +120,23 @@ int main(int argc, char* argv[]) {
     platform::sdl::SdlAudio audio(assetDir + "/sounds");
     platform::sdl::SdlInput input;
     platform::sdl::SdlShell shell;
-    const auto files = platform::os::makeSystemFileIo();
+    const auto systemFiles = platform::os::makeSystemFileIo();
+    platform::OverlayFileIo readOnlyFiles(*systemFiles);
+    platform::FileIo& files =
+        screenshot ? static_cast<platform::FileIo&>(readOnlyFiles) : *systemFiles;
 
     // Problems with the save file never stop play; they go to the log.
     const platform::Log log = [](std::string_view line) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),
                     line.data());
     };
-    app::Game game(app::PlatformParts{*canvas, audio, input, shell, *files, assets->sprites,
-                                      saveDir, platform::seedFromClockAndEntropy(), assets->links,
-                                      log});
+    app::Game game(app::PlatformParts{*canvas, audio, input, shell, files, assets->sprites, saveDir,
+                                      platform::seedFromClockAndEntropy(), assets->links, log});
     if (!game.runtime().hasScreen(options->screen)) {
         std::fprintf(stderr, "surge-keno: no screen named %s\n", options->screen.c_str());
         return 2;
     }
-    game.start(options->screen);
-    if (options->theme)
-        game.state().theme = *options->theme;
+    game.start(options->screen, options->theme);
 
     if (screenshot) {
         for (int frame = 0; frame < options->frames && !game.runtime().ended(); ++frame)
