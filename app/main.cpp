@@ -63,6 +63,48 @@ std::string findSaveDir(const app::Options& options, bool readOnly) {
     return options.saveDir;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
+// `word` as a POSIX shell reads it back: bare when it holds nothing the shell treats specially.
+std::string shellWord(std::string_view word) {
+    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                       "0123456789-_=./:,+@%";
+    if (!word.empty() && word.find_first_not_of(plain) == std::string_view::npos)
+        return std::string(word);
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A window on no display would run unseen until killed, so the game says so in one line instead,
+// with the command that starts it the same way on a virtual screen. Only on desktop Linux, where
+// a machine can lack a display server.
+bool stopsWithoutDisplay(const app::Options& options, int argc, char* argv[]) {
+    if (!options.screenshot.empty() || options.quitAfter || !platform::sdl::noDisplayFound())
+        return false;
+    const auto x11 = environmentVariable("DISPLAY");
+    const auto wayland = environmentVariable("WAYLAND_DISPLAY");
+    const std::string why = x11       ? "DISPLAY=" + *x11 + " could not be opened"
+                            : wayland ? "WAYLAND_DISPLAY=" + *wayland + " could not be opened"
+                                      : "DISPLAY and WAYLAND_DISPLAY are not set";
+    // The program by the name it was found under on the PATH, else by its full path.
+    const std::string program = argv[0];
+    std::string command =
+        "xvfb-run -a " + shellWord(program.find('/') == std::string::npos
+                                       ? program
+                                       : std::filesystem::absolute(program).string());
+    for (int i = 1; i < argc; ++i)
+        command += " " + shellWord(argv[i]);
+    std::fprintf(stderr,
+                 "surge-keno: no display found (%s), so the game would run unseen; to try it on a "
+                 "virtual screen: %s\n",
+                 why.c_str(), command.c_str());
+    return true;
+}
+#else
+bool stopsWithoutDisplay(const app::Options&, int, char*[]) { return false; }
+#endif
+
 int fail(const std::string& message, bool dialogsAllowed) {
     platform::sdl::reportFatal(message, dialogsAllowed);
     return 1;
@@ -91,6 +133,8 @@ int main(int argc, char* argv[]) {
     }
 
     const auto system = platform::sdl::SdlSystem::start(error);
+    if (stopsWithoutDisplay(*options, argc, argv))
+        return 1;
     if (!system)
         return fail("surge-keno: cannot start SDL: " + error, !screenshot);
     const bool dialogs = !screenshot && !platform::sdl::videoIsHeadless();
