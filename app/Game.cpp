@@ -21,8 +21,10 @@ Game::Game(PlatformParts parts)
     play::registerGameScreen(runtime_);
 }
 
-void Game::start(std::string_view firstScreen) {
+void Game::start(std::string_view firstScreen, std::optional<double> theme) {
     const state::StartupOutcome outcome = state::runStartup(state_, save_, random_, seed_, log_);
+    if (theme)
+        state_.theme = *theme;
     runtime_.start(firstScreen);
     if (outcome.ratingPromptDue)
         if (engine::Entity* controller = runtime_.find("Controller"))

@@ -10,6 +10,7 @@
 #include "state/SaveFile.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,9 @@ public:
     explicit Game(PlatformParts parts);
 
     // Runs the program's start-up, then starts `firstScreen` (the title unless a screenshot asks
-    // for another).
-    void start(std::string_view firstScreen);
+    // for another). A `theme` given for this run replaces the saved one in play, before the
+    // first screen dresses itself; it is not saved.
+    void start(std::string_view firstScreen, std::optional<double> theme = std::nullopt);
 
     engine::Runtime& runtime() { return runtime_; }
     state::GameState& state() { return state_; }

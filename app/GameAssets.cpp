@@ -79,13 +79,30 @@ std::optional<LoadedAssets> loadAssets(const std::string& folder, const AssetRea
         problem = *font;
         return std::nullopt;
     }
-    const std::string linksPath = folder + "/links.txt";
-    const auto links = reader.read(linksPath);
-    if (!links) {
-        problem = missing(linksPath);
-        return std::nullopt;
-    }
-    return LoadedAssets{std::move(*manifest), screens::parseLinks(*links)};
+    screens::Links links = screens::parseLinks(reader.read(folder + "/links.txt").value_or(""));
+    if (links.website.empty())
+        links.website = bundledPageAddress(folder, reader);
+    return LoadedAssets{std::move(*manifest), std::move(links)};
+}
+
+std::string bundledPageAddress([[maybe_unused]] const std::string& folder,
+                               [[maybe_unused]] const AssetReader& reader) {
+#if defined(__EMSCRIPTEN__)
+    // scripts/build-web copies the page's folder beside the game's index.html.
+    return std::string(kPagePath);
+#elif defined(__ANDROID__)
+    return {};
+#else
+    const std::string page = folder + "/" + std::string(kPagePath);
+    if (!reader.exists(page))
+        return {};
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(platform::pathFromUtf8(page), error);
+    if (error)
+        return {};
+    return screens::fileUrl(platform::utf8FromPath(absolute.lexically_normal()));
+#endif
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "app/CommandLine.hpp"
 #include "app/Game.hpp"
 #include "app/GameAssets.hpp"
+#include "platform/OverlayFileIo.hpp"
 #include "platform/Random.hpp"
 #include "platform/Utf8Path.hpp"
 #include "platform/os/SystemFileIo.hpp"
@@ -50,15 +51,59 @@ app::AssetReader sdlAssetReader() {
     };
 }
 
-// The save folder: the one asked for (made if missing), else the system's folder for the
-// player's data. Empty when there is none.
-std::string findSaveDir(const app::Options& options) {
+// The save folder: the one asked for (made if missing, unless the run only reads it), else the
+// system's folder for the player's data. Empty when there is none.
+std::string findSaveDir(const app::Options& options, bool readOnly) {
     if (options.saveDir.empty())
         return platform::sdl::prefPath();
-    std::error_code error;
-    std::filesystem::create_directories(platform::pathFromUtf8(options.saveDir), error);
+    if (!readOnly) {
+        std::error_code error;
+        std::filesystem::create_directories(platform::pathFromUtf8(options.saveDir), error);
+    }
     return options.saveDir;
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// `word` as a POSIX shell reads it back: bare when it holds nothing the shell treats specially.
+std::string shellWord(std::string_view word) {
+    constexpr std::string_view plain = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                       "0123456789-_=./:,+@%";
+    if (!word.empty() && word.find_first_not_of(plain) == std::string_view::npos)
+        return std::string(word);
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// A window on no display would run unseen until killed, so the game says so in one line instead,
+// with the command that starts it the same way on a virtual screen. Only on desktop Linux, where
+// a machine can lack a display server.
+bool stopsWithoutDisplay(const app::Options& options, int argc, char* argv[]) {
+    if (!options.screenshot.empty() || options.quitAfter || !platform::sdl::noDisplayFound())
+        return false;
+    const auto x11 = environmentVariable("DISPLAY");
+    const auto wayland = environmentVariable("WAYLAND_DISPLAY");
+    const std::string why = x11       ? "DISPLAY=" + *x11 + " could not be opened"
+                            : wayland ? "WAYLAND_DISPLAY=" + *wayland + " could not be opened"
+                                      : "DISPLAY and WAYLAND_DISPLAY are not set";
+    // The program by the name it was found under on the PATH, else by its full path.
+    const std::string program = argv[0];
+    std::string command =
+        "xvfb-run -a " + shellWord(program.find('/') == std::string::npos
+                                       ? program
+                                       : std::filesystem::absolute(program).string());
+    for (int i = 1; i < argc; ++i)
+        command += " " + shellWord(argv[i]);
+    std::fprintf(stderr,
+                 "surge-keno: no display found (%s), so the game would run unseen; to try it on a "
+                 "virtual screen: %s\n",
+                 why.c_str(), command.c_str());
+    return true;
+}
+#else
+bool stopsWithoutDisplay(const app::Options&, int, char*[]) { return false; }
+#endif
 
 int fail(const std::string& message, bool dialogsAllowed) {
     platform::sdl::reportFatal(message, dialogsAllowed);
@@ -88,6 +133,8 @@ int main(int argc, char* argv[]) {
     }
 
     const auto system = platform::sdl::SdlSystem::start(error);
+    if (stopsWithoutDisplay(*options, argc, argv))
+        return 1;
     if (!system)
         return fail("surge-keno: cannot start SDL: " + error, !screenshot);
     const bool dialogs = !screenshot && !platform::sdl::videoIsHeadless();
@@ -97,7 +144,9 @@ int main(int argc, char* argv[]) {
     if (!assets)
         return fail("surge-keno: " + error, dialogs);
 
-    const std::string saveDir = findSaveDir(*options);
+    // A screenshot shows the player's own game, read from their save folder, and changes
+    // nothing there: its commits stay in memory and it keeps no sprite cache.
+    const std::string saveDir = findSaveDir(*options, screenshot);
     if (saveDir.empty())
         return fail("surge-keno: no folder to keep the save file in", dialogs);
 
@@ -105,8 +154,9 @@ int main(int argc, char* argv[]) {
 #ifndef __EMSCRIPTEN__
     // Sprites rasterised once are read back on later starts. Not in a browser: there the save
     // folder is copied to the browser's storage at every commit, which must stay quick.
-    canvasOptions.rasterCacheFolder =
-        platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
+    if (!screenshot)
+        canvasOptions.rasterCacheFolder =
+            platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
 #endif
     auto canvas = platform::sdl::SdlCanvas::create(assetDir, assets->sprites, error, canvasOptions);
     if (!canvas)
@@ -114,23 +164,23 @@ int main(int argc, char* argv[]) {
     platform::sdl::SdlAudio audio(assetDir + "/sounds");
     platform::sdl::SdlInput input;
     platform::sdl::SdlShell shell;
-    const auto files = platform::os::makeSystemFileIo();
+    const auto systemFiles = platform::os::makeSystemFileIo();
+    platform::OverlayFileIo readOnlyFiles(*systemFiles);
+    platform::FileIo& files =
+        screenshot ? static_cast<platform::FileIo&>(readOnlyFiles) : *systemFiles;
 
     // Problems with the save file never stop play; they go to the log.
     const platform::Log log = [](std::string_view line) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),
                     line.data());
     };
-    app::Game game(app::PlatformParts{*canvas, audio, input, shell, *files, assets->sprites,
-                                      saveDir, platform::seedFromClockAndEntropy(), assets->links,
-                                      log});
+    app::Game game(app::PlatformParts{*canvas, audio, input, shell, files, assets->sprites, saveDir,
+                                      platform::seedFromClockAndEntropy(), assets->links, log});
     if (!game.runtime().hasScreen(options->screen)) {
         std::fprintf(stderr, "surge-keno: no screen named %s\n", options->screen.c_str());
         return 2;
     }
-    game.start(options->screen);
-    if (options->theme)
-        game.state().theme = *options->theme;
+    game.start(options->screen, options->theme);
 
     if (screenshot) {
         for (int frame = 0; frame < options->frames && !game.runtime().ended(); ++frame)

@@ -15,7 +15,9 @@ target_link_options(surge-keno PRIVATE
     "SHELL:--shell-file ${surge_web}/shell.html"
     "SHELL:--pre-js ${surge_web}/storage.js"
     "SHELL:--pre-js ${surge_web}/page.js"
-    "SHELL:--preload-file ${SURGE_KENO_ASSET_DIR}@/assets")
+    "SHELL:--preload-file ${SURGE_KENO_ASSET_DIR}@/assets"
+    # The game's own page is served beside the game's (scripts/build-web), not read by it.
+    "SHELL:--exclude-file ${SURGE_KENO_ASSET_DIR}/page")
 set_property(TARGET surge-keno APPEND PROPERTY LINK_DEPENDS
     ${surge_web}/shell.html ${surge_web}/storage.js ${surge_web}/page.js
     ${surge_web}/library-functions.json

@@ -19,12 +19,14 @@ std::string_view formatInto(TextBuffer& buffer, std::string_view prefix, double 
     char* out = buffer.data();
     for (char c : prefix)
         *out++ = c;
-    // Hundredths are counted as a whole number so that an accumulated binary fraction such as
-    // 4.9999999 or 5.0000001 can never show as 4.99 or 5.00.
-    const double hundredths = std::isfinite(value) ? std::round(value * 100.0) + 0.0 : 0.0;
-    const bool whole = std::fmod(hundredths, 100.0) == 0.0; // + 0.0 above turned -0 into 0
+    // A value is whole only when it is whole as it stands: 99.999 reads "100.00", not "100".
+    // The game keeps money in whole cents and works shares out so that a whole percentage is
+    // exact, so only a hand-edited value comes near a whole number without being one.
+    const double finite = std::isfinite(value) ? value : 0.0;
+    const bool whole = finite == std::trunc(finite);
+    const double shown = (whole ? finite : std::round(finite * 100.0) / 100.0) + 0.0; // no -0
     char* const end = buffer.data() + buffer.size() - suffix.size();
-    out = platform::fixedToChars(out, end, hundredths / 100.0, whole ? 0 : 2).ptr;
+    out = platform::fixedToChars(out, end, shown, whole ? 0 : 2).ptr;
     for (char c : suffix)
         *out++ = c;
     return {buffer.data(), static_cast<std::size_t>(out - buffer.data())};

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-// 2.5 reads "2.50", 3 reads "3", 33.3333 reads "33.33". The value is rounded to hundredths
-// first, so 4.999999 reads "5".
+// 2.5 reads "2.50", 3 reads "3", 33.3333 reads "33.33". Only a value that is whole as it stands
+// reads without decimals: 99.999 reads "100.00".
 std::string numberText(double value);
 
 // "$" and the amount rounded to the cent: "$5", "$-0.75", "$99.95".

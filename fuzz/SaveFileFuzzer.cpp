@@ -90,6 +90,12 @@ bool sameNumber(std::optional<double> a, std::optional<double> b) {
     return a.has_value() == b.has_value() && (!a || sameBits(*a, *b));
 }
 
+// What a written number reads back as: the same bits, except that zero of either sign is
+// written "0" and reads back as +0.
+bool readsBackAs(std::optional<double> back, double written) {
+    return back && (written == 0 ? sameBits(*back, 0.0) : sameBits(*back, written));
+}
+
 std::string describe(std::optional<double> value) {
     if (!value)
         return "missing";
@@ -487,7 +493,7 @@ void checkReading(std::string_view bytes) {
         const std::optional<double> number = state::parseNumber(line.value);
         if (!sameNumber(number, referenceNumber(line.value)))
             violated("parseNumber disagrees with the reference", line.value);
-        if (number && !sameNumber(state::parseNumber(state::formatNumber(*number)), number))
+        if (number && !readsBackAs(state::parseNumber(state::formatNumber(*number)), *number))
             violated("a number read does not survive being written", line.value);
         if (!line.isKey || !line.section || queried >= kMaxQueriedNames)
             continue;
@@ -623,7 +629,7 @@ void checkEdited(std::string_view before, const RefFile& old, std::string_view a
         const RefLine& line = now.lines[static_cast<std::size_t>(isAt)];
         if (wasAt < 0 && !endingFits(line))
             fail("an added key has another ending than the file's first", line.whole);
-        if (!sameNumber(referenceNumber(line.value), value))
+        if (!value || !readsBackAs(referenceNumber(line.value), *value))
             fail("a written key does not read back exactly", line.whole);
         if (line.value.size() != line.text.size() - line.valueAt)
             fail("something follows a written value", line.whole);
@@ -647,13 +653,14 @@ state::GameState expectedLoad(const RefFile& reference) {
     return expected;
 }
 
+// `zeroOfEitherSign`: after a write, where a zero is written "0" whatever its sign.
 void checkLoaded(const state::GameState& loaded, const state::GameState& expected,
-                 std::string_view when) {
+                 std::string_view when, bool zeroOfEitherSign = false) {
     for (int i = 0; i < state::kSaveKeyCount; ++i) {
         const auto key = static_cast<SaveKey>(i);
         const double have = state::valueOf(loaded, key);
         const double want = state::valueOf(expected, key);
-        if (!sameBits(have, want))
+        if (!sameBits(have, want) && !(zeroOfEitherSign && have == 0 && want == 0))
             violated(when, savedName(key) + " is " + describe(have) + ", not " + describe(want));
     }
 }
@@ -741,7 +748,7 @@ void checkEditing(std::string_view file, const std::vector<Commit>& program,
     if (reloadedFrom !=
         (allZeroBytes(after) ? state::LoadSource::Damaged : state::LoadSource::MainFile))
         violated("the file written does not load as the main file", after);
-    checkLoaded(reloaded, expected, "the next start-up reads another value than was saved");
+    checkLoaded(reloaded, expected, "the next start-up reads another value than was saved", true);
 
     // Saving the same values again is a fixed point: the file does not drift from save to save.
     keys.clear();

@@ -28,7 +28,7 @@ double wholeCents(double dollars) {
     const double cents = dollars * 100;
     if (!std::isfinite(cents) || std::abs(cents) >= 0x1p52)
         return dollars;
-    return std::round(cents) / 100;
+    return std::round(cents) / 100 + 0.0; // a tiny loss rounds to 0, never to -0
 }
 
 } // namespace play

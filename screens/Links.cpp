@@ -11,6 +11,40 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+// Windows takes both slashes between folders; elsewhere a backslash is part of a name.
+bool isWindowsSeparator(char c) { return c == '/' || c == '\\'; }
+
+bool isUnreserved(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+// "C:" followed by a separator or nothing.
+bool startsWithDrive(std::string_view path) {
+    const bool letter = path.size() >= 2 &&
+                        ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    return letter && path[1] == ':' && (path.size() == 2 || isWindowsSeparator(path[2]));
+}
+
+void appendEncoded(std::string& url, std::string_view path, bool windows) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || (windows && isWindowsSeparator(c))) {
+            url += '/';
+        } else if (isUnreserved(c) || (windows && byte >= 0x80)) {
+            // Windows' shell reads each %-escape of a file: address as one character of the
+            // system's code page, never as UTF-8, so it would look for "ZoÃ«" instead of "Zoë";
+            // a letter outside ASCII goes in as itself, which it reads right.
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[byte >> 4];
+            url += kHex[byte & 0xF];
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::string> Links::storePage(platform::PlatformKind platform) const {
@@ -59,6 +93,22 @@ Links parseLinks(std::string_view text) {
             links.windowsStore = value;
     }
     return links;
+}
+
+std::string fileUrl(std::string_view absolutePath) {
+    std::string url = "file://";
+    const bool drive = startsWithDrive(absolutePath);
+    const bool share =
+        absolutePath.size() > 2 && absolutePath[0] == '\\' && absolutePath[1] == '\\';
+    if (drive) {
+        url += '/';
+        url += absolutePath.substr(0, 2);
+        absolutePath.remove_prefix(2);
+    } else if (share) {
+        absolutePath.remove_prefix(2); // the share's server is the address's host
+    }
+    appendEncoded(url, absolutePath, drive || share);
+    return url;
 }
 
 } // namespace screens

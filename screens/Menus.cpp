@@ -71,7 +71,9 @@ void registerScreens(engine::Runtime& runtime, const Links& links) {
         .name = kHelpScreen,
         .classicBackground = "bgHelpRoomClassic",
         .horrorBackground = "bgHelpRoomHorror",
-        .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}, {"Go", 392, 566}},
+        // The way into the game stands only on the statistics screen, whose first visit
+        // welcomes a new player with the starting $100.
+        .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}},
     });
 }
 

@@ -37,7 +37,9 @@ constexpr double kCentreX = 512;
 std::string share(double count, double of, bool condition) {
     if (!condition || of <= 0)
         return "0%";
-    return engine::percentText(count / of * 100);
+    // Multiplied before dividing, so that a whole share (11 of 20) is exactly 55, never
+    // 55.00000000000001.
+    return engine::percentText(count * 100 / of);
 }
 
 struct Row {

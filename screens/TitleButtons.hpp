@@ -1,5 +1,5 @@
 // The title screen's settings and links: the denomination, the two themes, the music, the
-// maker's web page.
+// game's own page.
 #pragma once
 
 #include "screens/MenuButton.hpp"
@@ -47,6 +47,8 @@ protected:
     void accept() override;
 };
 
+// WEB: opens `url`, the game's own page unless links.txt names another; an empty one opens
+// nothing.
 class WebsiteButton final : public MenuButton {
 public:
     explicit WebsiteButton(std::string url)

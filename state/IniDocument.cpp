@@ -77,6 +77,8 @@ std::optional<double> parseNumber(std::string_view text) {
 
 std::string formatNumber(double value) {
     assert(std::isfinite(value));
+    if (value == 0)
+        return "0"; // -0 reads back as the same number, and "-0" is not what anyone wrote
     std::array<char, 32> buffer{}; // the longest shortest form of a double is 24 characters
     const auto [end, error] =
         platform::shortestToChars(buffer.data(), buffer.data() + buffer.size(), value);

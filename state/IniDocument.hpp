@@ -26,7 +26,8 @@ namespace state {
 std::optional<double> parseNumber(std::string_view text);
 
 // The shortest decimal text that parseNumber reads back to exactly `value` (99.95 is "99.95",
-// 0.1 + 0.2 is "0.30000000000000004"). `value` must be finite. Independent of the locale.
+// 0.1 + 0.2 is "0.30000000000000004"; -0 is "0"). `value` must be finite. Independent of the
+// locale.
 std::string formatNumber(double value);
 
 class IniDocument {

@@ -109,14 +109,12 @@ StartupOutcome runStartup(GameState& state, SaveFile& save, platform::Random& ra
     random.seed(seed);
 
     StartupOutcome outcome;
-    // A negative count was edited by hand; it stands for a player who has not yet opened the
-    // statistics screen. The file keeps it until that first visit writes 1.
-    if (state.firstlaunch < 0) {
-        if (log)
-            log(std::string(kSaveFileName) + ": firstlaunch " + formatNumber(state.firstlaunch) +
-                " is below zero; it stands for a player who has not yet opened the statistics");
-        state.firstlaunch = 0;
-    }
+    // Only a hand edit makes the count negative. It is left as it stands: a launch is counted
+    // only above 0 and the welcome grant comes only at 0, so such a record is neither counted
+    // nor granted over.
+    if (state.firstlaunch < 0 && log)
+        log(std::string(kSaveFileName) + ": firstlaunch " + formatNumber(state.firstlaunch) +
+            " is below zero; it is kept, launches are not counted and no welcome grant is made");
     if (state.firstlaunch > 0) {
         state.firstlaunch += 1;
         save.write(state, {SaveKey::firstlaunch});

@@ -2,6 +2,7 @@
 
 #include "platform/MasterStage.hpp"
 #include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/ProbeLogs.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -61,8 +62,10 @@ SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     options_.channels = std::max(options_.channels, 1);
     open_ = openDevice(options_.driver.empty() ? nullptr : options_.driver.c_str());
     if (!open_) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; trying the %s driver", SDL_GetError(),
-                    options_.fallbackDriver.c_str());
+        // A machine without a sound card: play goes on in silence, and the player is told once.
+        SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
+                    "audio: no sound device could be opened (%s); the game plays silently",
+                    SDL_GetError());
         open_ = openDevice(options_.fallbackDriver.c_str());
     }
     if (!open_) {
@@ -127,6 +130,8 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::openDevice(const char* driverOverride) {
+    // Looking for a device that is not there makes alsa-lib print a dozen lines of its own.
+    const AlsaProbeLog alsaProbeLog;
     // The hint is put back afterwards, so the next open starts from the program's own choice.
     // The environment wins over a plain hint, so only a value that did not come from it needs
     // setting again.

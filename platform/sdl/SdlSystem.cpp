@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlSystem.hpp"
 
+#include "platform/sdl/ProbeLogs.hpp"
+
 #include <SDL.h>
 
 namespace platform::sdl {
@@ -43,6 +45,8 @@ std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
     if (const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
         video != nullptr && std::string_view(video) == "dummy")
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Without a display, trying for a Wayland one can make libwayland print a line of its own.
+    const WaylandProbeLog waylandProbeLog;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return nullptr;
@@ -62,6 +66,13 @@ bool videoIsHeadless() {
         return isHeadlessDriver(driver);
     const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return wanted != nullptr && isHeadlessDriver(wanted);
+}
+
+bool noDisplayFound() {
+    if (const char* wanted = SDL_GetHint(SDL_HINT_VIDEODRIVER); wanted != nullptr && *wanted != 0)
+        return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver == nullptr || isHeadlessDriver(driver);
 }
 
 std::string prefPath() { return takeSdlString(SDL_GetPrefPath(kOrganisation, kApplication)); }

@@ -33,6 +33,11 @@ private:
 // never shown then.
 bool videoIsHeadless();
 
+// True when SDL was left to choose its video driver (neither SDL_VIDEODRIVER nor its hint names
+// one) and found no display a person could see: its video did not start, or it fell back to a
+// driver that shows nothing, as it does on a machine without X11 or Wayland.
+bool noDisplayFound();
+
 // The folder for the save file, made if missing and ending in a separator:
 // SDL_GetPrefPath("SurgeKeno", "SurgeKeno"). Empty when the system offers none.
 std::string prefPath();

@@ -1,17 +1,13 @@
 #include "GameHost.hpp"
 
-#include "app/GameAssets.hpp"
-
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 namespace game_tests {
-namespace {
 
-// The real asset folder of this build, read once per test program.
-const app::LoadedAssets& gameAssets() {
+const app::LoadedAssets& GameHost::buildAssets() {
     static const app::LoadedAssets assets = [] {
         std::string problem;
         auto loaded = app::loadAssets(SURGE_KENO_ASSET_DIR, app::fileAssetReader(), problem);
@@ -24,27 +20,32 @@ const app::LoadedAssets& gameAssets() {
     return assets;
 }
 
-} // namespace
-
 GameHost::GameHost(Seed seed)
-    : ownFolder_(std::make_unique<testing_support::TempFolder>()),
+    : assets_(buildAssets()), ownFolder_(std::make_unique<testing_support::TempFolder>()),
       saveFolder_(ownFolder_->string()) {
     makeGame(seed, files_);
 }
 
-GameHost::GameHost(Seed seed, std::string saveFolder) : saveFolder_(std::move(saveFolder)) {
+GameHost::GameHost(Seed seed, app::LoadedAssets assets)
+    : assets_(std::move(assets)), ownFolder_(std::make_unique<testing_support::TempFolder>()),
+      saveFolder_(ownFolder_->string()) {
+    makeGame(seed, files_);
+}
+
+GameHost::GameHost(Seed seed, std::string saveFolder)
+    : assets_(buildAssets()), saveFolder_(std::move(saveFolder)) {
     makeGame(seed, files_);
 }
 
 GameHost::GameHost(Seed seed, std::string saveFolder, platform::FileIo& files)
-    : saveFolder_(std::move(saveFolder)) {
+    : assets_(buildAssets()), saveFolder_(std::move(saveFolder)) {
     makeGame(seed, files);
 }
 
 void GameHost::makeGame(Seed seed, platform::FileIo& files) {
     game_ = std::make_unique<app::Game>(app::PlatformParts{
-        canvas_, audio_, input_, shell_, files, gameAssets().sprites, saveFolder_, seed.value,
-        gameAssets().links, [this](std::string_view line) { log_.emplace_back(line); }});
+        canvas_, audio_, input_, shell_, files, assets_.sprites, saveFolder_, seed.value,
+        assets_.links, [this](std::string_view line) { log_.emplace_back(line); }});
 }
 
 void GameHost::start() { game_->start("GameStart"); }

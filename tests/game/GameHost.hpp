@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Game.hpp"
+#include "app/GameAssets.hpp"
 #include "platform/headless/HeadlessAudio.hpp"
 #include "platform/headless/HeadlessCanvas.hpp"
 #include "platform/headless/HeadlessInput.hpp"
@@ -27,6 +28,8 @@ class GameHost {
 public:
     // A new player: an empty save folder of the host's own.
     explicit GameHost(Seed seed = {});
+    // A new player on `assets` instead of the build's asset folder as it is (another links.txt).
+    GameHost(Seed seed, app::LoadedAssets assets);
     // A program start on an existing save folder, as a restart would find it.
     GameHost(Seed seed, std::string saveFolder);
     // The same, with every file call going through `files` (which outlives the host), for a
@@ -73,6 +76,9 @@ public:
     std::string saveFolder() const { return saveFolder_; }
     std::string saveFileText() const;
 
+    // The build's asset folder as the game loads it, read once per test program.
+    static const app::LoadedAssets& buildAssets();
+
     // The lines the game wrote to its log, in order.
     const std::vector<std::string>& logLines() const { return log_; }
     // Whether a logged line contains `text`.
@@ -81,6 +87,7 @@ public:
 private:
     void makeGame(Seed seed, platform::FileIo& files);
 
+    app::LoadedAssets assets_;
     std::unique_ptr<testing_support::TempFolder> ownFolder_;
     std::string saveFolder_;
     platform::HeadlessCanvas canvas_;

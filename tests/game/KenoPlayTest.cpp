@@ -6,6 +6,7 @@
 #include "support/DrawPrediction.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -15,6 +16,7 @@ namespace {
 
 using state::SpotState;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr std::uint64_t kSeed = 7;
 
@@ -276,10 +278,10 @@ TEST(Payout, LosingGamesCountWhatTheyLose) {
         EXPECT_EQ(s.bonuslosses, c.lastBallHits ? 1 : 0);
         EXPECT_EQ(played.host->sounds().timesPlayed("Lightning"), 0);
         EXPECT_EQ(played.host->sounds().timesPlayed("Lose"), 1);
-        for (int h = 4; h <= 10; ++h)
-            EXPECT_EQ(s.ball10h4 + s.ball10h5 + s.ball10h6 + s.ball10h7 + s.ball10h8 + s.ball10h9 +
-                          s.ball10h10,
-                      0);
+        EXPECT_EQ(s.ball10h4 + s.ball10h5 + s.ball10h6 + s.ball10h7 + s.ball10h8 + s.ball10h9 +
+                      s.ball10h10,
+                  0)
+            << "a loss counts no 10-spot win";
     }
 }
 
@@ -305,6 +307,23 @@ TEST(Payout, TheBalanceAndTheRecordStayInWholeCents) {
             EXPECT_LE(line.size() - dot - 1, 2u) << line;
         }
     }
+}
+
+TEST(Payout, AWinThatBringsALossBackToNothingWritesZero) {
+    // -0.10 + 0.11 - 0.01 is a hair below zero in binary; to the cent it is 0, and the file
+    // says 0, not -0.
+    GameHost game(Seed{kSeed});
+    game.startOnGameScreen();
+    game.state().overall = -0.1;
+    game.state().ball2 = -0.1;
+    setUpGame(game, 1, marksFor(predictDraw(kSeed), 2, 2, false));
+    game.press("StartRoll");
+    ASSERT_TRUE(game.finishGame());
+    ASSERT_EQ(game.state().paid, 11);
+    EXPECT_FALSE(std::signbit(game.state().overall));
+    EXPECT_THAT(game.saveFileText(), HasSubstr("overall=0\n"));
+    EXPECT_THAT(game.saveFileText(), HasSubstr("ball2=0\n"));
+    EXPECT_THAT(game.saveFileText(), Not(HasSubstr("=-0\n")));
 }
 
 TEST(Payout, TheHorrorLossIsGhostly) {
@@ -345,17 +364,34 @@ TEST(Payout, TenOfTenWithTheSurgeAndTheExactSaveFile) {
 TEST(Payout, BestWinKeepsTheLargestGrossPayout) {
     GameHost game(Seed{kSeed});
     game.startOnGameScreen();
-    const PredictedDraw draw = predictDraw(kSeed);
-    setUpGame(game, 1, marksFor(draw, 2, 2, false)); // 11 credits, 0.11 dollars
+    const std::vector<PredictedDraw> draws = predictDraws(kSeed, 3);
+    const auto playNext = [&](const PredictedDraw& draw, int spots, int hits) {
+        // The first bet press after a game unlocks the board; the last marks come off.
+        game.press("BetOne");
+        for (int k = 1; k <= 80; ++k)
+            if (game.state().n[static_cast<std::size_t>(k)] == 1 ||
+                game.state().n[static_cast<std::size_t>(k)] == 2)
+                game.pressSpot(k);
+        for (int k : marksFor(draw, spots, hits, false))
+            game.pressSpot(k);
+        game.press("StartRoll");
+        ASSERT_TRUE(game.finishGame());
+    };
+    setUpGame(game, 1, marksFor(draws[0], 2, 2, false)); // 11 credits, 0.11 dollars
     game.press("StartRoll");
     ASSERT_TRUE(game.finishGame());
     EXPECT_DOUBLE_EQ(game.state().bestwin, 0.11);
+
     game.state().bestwin = 5;
-    game.press("StartRoll");
-    ASSERT_TRUE(game.finishGame());
-    if (game.state().paid > 0) {
-        EXPECT_EQ(game.state().bestwin, 5);
-    }
+    playNext(draws[1], 2, 2); // 0.11 again: a smaller payout leaves the best win alone
+    EXPECT_EQ(game.state().paid, 11);
+    EXPECT_EQ(game.state().bestwin, 5);
+
+    game.state().bestwin = 0.11;
+    playNext(draws[2], 2, 2); // an equal payout leaves it too
+    EXPECT_EQ(game.state().paid, 11);
+    EXPECT_DOUBLE_EQ(game.state().bestwin, 0.11);
+    EXPECT_THAT(game.saveFileText(), HasSubstr("bestwin=0.11\n"));
 }
 
 TEST(BetButtons, AcrossGames) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace game_tests {
 namespace {
@@ -37,7 +38,7 @@ TEST(Title, FirstRunShowsTheOneCentButtonClassicAndMusicPlaying) {
 TEST(Title, MusicGoesOnAcrossScreensWithoutRestarting) {
     GameHost game;
     game.start();
-    for (const char* button : {"Play", "Return", "Info", "Go"}) {
+    for (const char* button : {"Play", "Return", "Info", "Return", "Play", "Go"}) {
         game.press(button);
         game.step();
     }
@@ -46,6 +47,68 @@ TEST(Title, MusicGoesOnAcrossScreensWithoutRestarting) {
     EXPECT_EQ(game.screen(), "GameStart");
     EXPECT_EQ(game.sounds().timesPlayed("BackgroundMusic1"), 1);
     EXPECT_TRUE(game.sounds().isPlaying("BackgroundMusic1"));
+}
+
+// Every sequence of presses and back keys from a fresh save folder, explored screen by screen
+// until the first statistics visit: none of them reaches the game screen before it, so no new
+// player can play before the welcome grant (which would then replace what they had built).
+TEST(Navigation, NoWayIntoTheGameBeforeTheFirstStatisticsVisit) {
+    struct Path {
+        std::vector<std::string> presses; // kinds pressed in turn; "" is the back key
+    };
+    const auto replay = [](GameHost& game, const Path& path) {
+        game.start();
+        game.step();
+        for (const std::string& kind : path.presses) {
+            if (kind.empty())
+                game.pressBack();
+            else
+                game.press(kind);
+            game.step();
+        }
+    };
+    // A place in the menus: the screen and what can be pressed on it.
+    const auto placeOf = [](GameHost& game, std::vector<std::string>& pressable) {
+        pressable.clear();
+        game.runtime().forEach([&](engine::Entity& entity) {
+            if (entity.handlesPresses())
+                pressable.push_back(entity.kind().name());
+        });
+        std::sort(pressable.begin(), pressable.end());
+        std::string place = game.screen();
+        for (const std::string& kind : pressable)
+            place += " " + kind;
+        return place;
+    };
+
+    std::vector<Path> frontier{Path{}};
+    std::vector<std::string> seen;
+    int explored = 0;
+    while (!frontier.empty()) {
+        const Path path = frontier.back();
+        frontier.pop_back();
+        GameHost game;
+        replay(game, path);
+        std::string route;
+        for (const std::string& kind : path.presses)
+            route += (kind.empty() ? std::string("back") : kind) + " ";
+        ASSERT_NE(game.screen(), "ClassicRoom") << "reached by " << route;
+        if (game.ended() || game.state().firstlaunch != 0)
+            continue; // the program ended, or the welcome was given: the way on is open
+        std::vector<std::string> pressable;
+        const std::string place = placeOf(game, pressable);
+        if (std::find(seen.begin(), seen.end(), place) != seen.end())
+            continue;
+        seen.push_back(place);
+        ++explored;
+        pressable.emplace_back(); // the back key
+        for (const std::string& kind : pressable) {
+            Path next = path;
+            next.presses.push_back(kind);
+            frontier.push_back(next);
+        }
+    }
+    EXPECT_GE(explored, 3) << "the title, its changed looks and the help screen";
 }
 
 TEST(Title, ThemeAndMusicPressesAndWhatTheyWrite) {
@@ -219,6 +282,24 @@ TEST(Stats, FirstVisitGrantsOneHundredAndWelcomesOnce) {
     EXPECT_EQ(game.state().credit, 100);
 }
 
+TEST(Stats, ANegativeLaunchCountIsNeitherCountedNorGrantedOver) {
+    testing_support::TempFolder folder;
+    writeSave(folder, "[prefs]\nfirstlaunch=-1\n[fakemoney]\ncredit=5000\n");
+    for (int start = 0; start < 2; ++start) {
+        GameHost game(Seed{}, folder.string());
+        game.start();
+        game.press("Play");
+        game.step();
+        EXPECT_FALSE(game.exists("MessageBox"));
+        EXPECT_EQ(game.state().credit, 5000);
+        EXPECT_EQ(game.state().firstlaunch, -1);
+    }
+    std::ifstream in(folder.path() / "savedata.ini");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(text, HasSubstr("firstlaunch=-1\n"));
+    EXPECT_THAT(text, HasSubstr("credit=5000\n"));
+}
+
 TEST(Stats, FiguresForExampleRecords) {
     const struct {
         const char* record;
@@ -227,6 +308,7 @@ TEST(Stats, FiguresForExampleRecords) {
         {"wins=3\nlosses=0\n", {"100%"}},
         {"wins=1\nlosses=2\n", {"33.33%"}},
         {"wins=2\nlosses=2\n", {"50%"}},
+        {"wins=11\nlosses=9\n", {"55%"}}, // 11 / 20 * 100 is 55.00000000000001
         {"overall=-2.5\nbestwin=5000\n", {"$-2.50", "$5000"}},
         {"wins=2\nlosses=8\nzerohits=1\n", {"20%", "10%"}},
     };

@@ -159,6 +159,12 @@ if(NOT rc EQUAL 0)
 endif()
 png_size(${WORK}/title.png shot)
 expect("the installed game drew the 1024x640 title (got ${shot})" shot STREQUAL 1024x640)
+expect("a screenshot saves nothing" NOT EXISTS ${WORK}/save/savedata.ini)
+# A run that shows a frame in its window and ends, as a player's does.
+execute_process(COMMAND ${prefix}/bin/${PROGRAM} --quit-after 1
+    WORKING_DIRECTORY ${elsewhere}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+expect("the installed game ran one frame (${rc}):\n${err}" rc EQUAL 0)
 expect("it saved in SURGE_KENO_SAVE_DIR" EXISTS ${WORK}/save/savedata.ini)
 expect("nothing went into the player's data folder" NOT EXISTS ${WORK}/xdg)
 file(GLOB left_behind ${elsewhere}/*)

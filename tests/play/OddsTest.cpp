@@ -2,6 +2,7 @@
 #include "play/Paytable.hpp"
 #include "play/Settlement.hpp"
 #include "state/GameState.hpp"
+#include "support/PublishedOdds.hpp"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -139,36 +140,13 @@ Odds oddsFor(int spots) {
     return odds;
 }
 
-struct Expected {
-    int spots;
-    std::uint64_t rtpNum, rtpDen;
-    std::uint64_t surgeNum, surgeDen;
-    int rtpThousandths;      // percent, 3 decimals
-    int surgeThousandths;    // percent, 3 decimals
-    int winHundredths;       // percent, 2 decimals
-    int surgeWinThousandths; // percent, 3 decimals
-};
-
-// The published odds of the game: 86.0 % to 89.3 % returned with the Surge rule.
-constexpr Expected kPublished[] = {
-    {2, 209, 316, 2717, 3160, 66139, 85981, 601, 601},
-    {3, 1311, 2054, 2793, 3160, 63827, 88386, 1526, 1596},
-    {4, 194769, 316316, 702981, 790790, 61574, 88896, 2589, 2836},
-    {5, 44130, 79079, 40215, 45188, 55805, 88995, 967, 1517},
-    {6, 2211, 4108, 704757, 790790, 53822, 89121, 1616, 2599},
-    {7, 4458339, 8359780, 2704491, 3039920, 53331, 88966, 2366, 3907},
-    {8, 75565629, 152565985, 27176472, 30513197, 49530, 89065, 1023, 2164},
-    {9, 29473461, 61026394, 2710026729, 3051319700, 48296, 88815, 1531, 3291},
-    {10, 803270417, 1666489990, 19336449893, 21664369870, 48201, 89255, 2120, 4639},
-};
-
 TEST(Odds, ReturnToPlayerIsExactlyThePublishedOneForEverySpotCount) {
-    for (const Expected& row : kPublished) {
+    for (const testing_support::PublishedOdds& row : testing_support::kPublishedOdds) {
         SCOPED_TRACE("spots " + std::to_string(row.spots));
         const Odds odds = oddsFor(row.spots);
-        EXPECT_EQ(odds.rtp, (Ratio{row.rtpNum, row.rtpDen}));
+        EXPECT_EQ(odds.rtp, (Ratio{row.plainNum, row.plainDen}));
         EXPECT_EQ(odds.rtpSurge, (Ratio{row.surgeNum, row.surgeDen}));
-        EXPECT_EQ(text(odds.rtp.percent(3)), std::to_string(row.rtpThousandths));
+        EXPECT_EQ(text(odds.rtp.percent(3)), std::to_string(row.plainThousandths));
         EXPECT_EQ(text(odds.rtpSurge.percent(3)), std::to_string(row.surgeThousandths));
         EXPECT_EQ(text(odds.winChance.percent(2)), std::to_string(row.winHundredths));
         EXPECT_EQ(text(odds.surgeChance.percent(3)), std::to_string(row.surgeWinThousandths));

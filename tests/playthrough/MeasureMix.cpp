@@ -13,7 +13,6 @@
 // (the device was not the disk driver, or a game did not draw what was foreseen), 2 on bad
 // arguments.
 #include "engine/Runtime.hpp"
-#include "platform/Random.hpp"
 #include "platform/sdl/SdlAudio.hpp"
 #include "play/Paytable.hpp"
 #include "playthrough/MixFigures.hpp"
@@ -27,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -47,6 +45,8 @@ constexpr int kReactionFrames = 6;
 constexpr int kWindowWidth = 320;
 constexpr int kWindowHeight = 200;
 constexpr int kGamesPerCycle = 4;
+// Twenty balls and the closing tick, at the fastest draw: no game is shorter.
+constexpr long kShortestGameFrames = 21 * 12;
 
 struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -67,7 +67,9 @@ struct Played {
 class Recorder {
 public:
     Recorder(std::string assetDir, std::uint64_t seed, long frames)
-        : assetDir_(std::move(assetDir)), seed_(seed), framesWanted_(frames), forecast_(seed) {}
+        : assetDir_(std::move(assetDir)), seed_(seed), framesWanted_(frames),
+          draws_(
+              game_tests::predictDraws(seed, static_cast<int>(frames / kShortestGameFrames) + 2)) {}
 
     // Plays until the frames wanted have been shown; the recording is complete on return.
     Played play();
@@ -82,7 +84,7 @@ private:
     void playGame(int index);
     std::vector<int> marksFor(Plan plan, const game_tests::PredictedDraw& draw,
                               const game_tests::PredictedDraw& next) const;
-    const game_tests::PredictedDraw& foreseen(std::size_t ahead);
+    const game_tests::PredictedDraw& drawOf(int game) const;
 
     state::GameState& s() { return launch_->game().state(); }
     engine::Runtime& runtime() { return launch_->game().runtime(); }
@@ -97,8 +99,7 @@ private:
     testing_support::TempFolder saves_;
     std::unique_ptr<SdlLaunch> launch_;
     platform::sdl::AudioSpec spec_;
-    platform::Random forecast_; // a copy of the game's generator, one draw ahead of the game
-    std::deque<game_tests::PredictedDraw> draws_;
+    std::vector<game_tests::PredictedDraw> draws_; // of every game the time can hold
     std::vector<int> marks_;
     bool resultOnShow_ = false;
     bool followsASurge_ = false; // the game before was a Surge win
@@ -182,10 +183,9 @@ void Recorder::enterGame() {
     check(s().bet == 1, "BET ONE did not place a bet");
 }
 
-const game_tests::PredictedDraw& Recorder::foreseen(std::size_t ahead) {
-    while (draws_.size() <= ahead)
-        draws_.push_back(game_tests::predictDraw(forecast_));
-    return draws_[ahead];
+const game_tests::PredictedDraw& Recorder::drawOf(int game) const {
+    check(game < static_cast<int>(draws_.size()), "more games than the time can hold");
+    return draws_[static_cast<std::size_t>(game)];
 }
 
 // A Surge jackpot marks ten: the last ball, the first eight and the next game's first ball (nine
@@ -229,9 +229,9 @@ void Recorder::playGame(int index) {
     const Plan plan = index % kGamesPerCycle != 0         ? Plan::Replay
                       : (index / kGamesPerCycle) % 2 == 0 ? Plan::SurgeJackpot
                                                           : Plan::SurgeWin;
-    const game_tests::PredictedDraw draw = foreseen(0);
+    const game_tests::PredictedDraw& draw = drawOf(index);
     if (plan != Plan::Replay)
-        markExactly(marksFor(plan, draw, foreseen(1)));
+        markExactly(marksFor(plan, draw, drawOf(index + 1)));
     if (timeIsUp())
         return;
     press("StartRoll");
@@ -245,7 +245,6 @@ void Recorder::playGame(int index) {
     }
     if (s().ispicking == 1)
         return; // the time ran out in the middle of the draw
-    draws_.pop_front();
     check(balls == std::vector<int>(draw.balls.begin(), draw.balls.end()),
           "game " + std::to_string(index + 1) + " did not draw the balls foreseen");
     resultOnShow_ = true;

@@ -485,17 +485,13 @@ void Player::enterGame() {
     } else {
         press("Info");
         check(screen() == "HelpRoom", "Info led to " + screen());
-        const int way = helpVisits_++ % 3;
-        if (way == 0) {
-            press("Go");
-        } else {
-            if (way == 1)
-                pressBack();
-            else
-                press("Return");
-            check(screen() == "GameStart", "the help screen did not lead back to the title");
-            statsThenGo();
-        }
+        check(!runtime().exists("Go"), "the help screen offers a way into the game");
+        if (helpVisits_++ % 2 == 0)
+            pressBack();
+        else
+            press("Return");
+        check(screen() == "GameStart", "the help screen did not lead back to the title");
+        statsThenGo();
     }
     check(screen() == "ClassicRoom", "Go led to " + screen());
     step();

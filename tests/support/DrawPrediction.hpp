@@ -23,32 +23,31 @@ struct PredictedDraw {
     }
 };
 
-// The draw of the next game from `random` as it stands, advancing it as the game's draw does; so
-// a copy of the game's generator, called once a game, foresees game after game (while nothing
-// else takes numbers from it: no Quick Pick).
-inline PredictedDraw predictDraw(platform::Random& random) {
-    state::GameState scratch;
-    PredictedDraw draw;
-    while (scratch.marked < 20) {
-        scratch.marked += 1;
-        const int ball = play::pickBalls(scratch, random);
-        if (scratch.same == 1) {
-            scratch.same = 0;
-            scratch.marked -= 1;
-            ++draw.repeats;
-            continue;
+// The draws of the first `games` games after start-up with `seed`, when nothing else takes
+// numbers from the generator between them (no Quick Pick): each game goes on from the
+// generator where the one before left it.
+inline std::vector<PredictedDraw> predictDraws(std::uint64_t seed, int games) {
+    platform::Random random(seed);
+    std::vector<PredictedDraw> draws(static_cast<std::size_t>(games));
+    for (PredictedDraw& draw : draws) {
+        state::GameState scratch;
+        while (scratch.marked < 20) {
+            scratch.marked += 1;
+            const int ball = play::pickBalls(scratch, random);
+            if (scratch.same == 1) {
+                scratch.same = 0;
+                scratch.marked -= 1;
+                ++draw.repeats;
+                continue;
+            }
+            draw.balls[static_cast<std::size_t>(scratch.marked - 1)] = ball;
         }
-        draw.balls[static_cast<std::size_t>(scratch.marked - 1)] = ball;
     }
-    return draw;
+    return draws;
 }
 
-// The draw of the first game after start-up with `seed`, when nothing else took numbers from
-// the generator before it (no Quick Pick).
-inline PredictedDraw predictDraw(std::uint64_t seed) {
-    platform::Random random(seed);
-    return predictDraw(random);
-}
+// The draw of the first game after start-up with `seed`.
+inline PredictedDraw predictDraw(std::uint64_t seed) { return predictDraws(seed, 1).front(); }
 
 // Marks for a game with `spots` spots of which `hits` are drawn: hits taken from the draw,
 // with or without its last ball, then numbers the draw misses.

@@ -2,7 +2,9 @@
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/SdlShell.hpp"
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,49 @@ TEST_F(SdlSystemTest, TheDummyDriverIsKnownToShowNothing) {
     EXPECT_EQ(system_->videoDriver(), "dummy");
     EXPECT_TRUE(platform::sdl::videoIsHeadless());
     platform::sdl::reportFatal("test: a fatal report under the dummy driver shows no dialog");
+}
+
+TEST_F(SdlSystemTest, NoDisplayIsFoundOnlyWhenSdlChoseADriverThatShowsNothing) {
+    const char* inherited = std::getenv("SDL_VIDEODRIVER");
+    const std::optional<std::string> environment =
+        inherited ? std::optional<std::string>(inherited) : std::nullopt;
+    struct Case {
+        const char* name;
+        const char* hint;        // null: none
+        const char* environment; // null: unset
+        bool videoUp;
+        bool noDisplay;
+    };
+    const Case cases[] = {
+        {"dummy asked for by hint", "dummy", nullptr, true, false},
+        {"dummy asked for by the environment", nullptr, "dummy", true, false},
+        {"dummy asked for, video not started", "dummy", nullptr, false, false},
+        {"nothing asked for, SDL on dummy", nullptr, nullptr, true, true},
+        {"an empty SDL_VIDEODRIVER asks for nothing", nullptr, "", true, true},
+        {"nothing asked for, video not started", nullptr, nullptr, false, true},
+    };
+    system_.reset(); // each case starts SDL's video itself, or leaves it down
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        unsetenv("SDL_VIDEODRIVER");
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (c.videoUp) {
+            ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (c.hint != nullptr)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, c.hint);
+        if (c.environment != nullptr)
+            setenv("SDL_VIDEODRIVER", c.environment, 1);
+        EXPECT_EQ(platform::sdl::noDisplayFound(), c.noDisplay);
+        if (c.videoUp)
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (environment)
+        setenv("SDL_VIDEODRIVER", environment->c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST_F(SdlSystemTest, AssetFilesAreReadWholeAndMissingOnesAreNamed) {

@@ -1,12 +1,13 @@
 // Plays the browser build of Surge Keno in headless Chromium: the page is served from 127.0.0.1,
-// a game is played with mouse clicks and touch taps, the statistics are opened, and a reload
-// must bring back the same record from the browser's storage.
+// a game is played with mouse clicks and touch taps, the statistics are opened, a reload must
+// bring back the same record from the browser's storage, and the title's WEB button opens the
+// game's own page, whose every link is served.
 //
 //   node play.mjs SITE OUT      SITE: the built page's folder; OUT: where screenshots go
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
-import { mkdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { extname, join, normalize, resolve } from 'node:path';
+import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { extname, join, normalize, relative, resolve } from 'node:path';
 
 const [siteArg, outArg] = process.argv.slice(2);
 if (!siteArg || !outArg) {
@@ -28,6 +29,7 @@ const kGo = [512, 598];
 const kBetOne = [526, 570];
 const kStart = [787, 592];
 const kHome = [102, 616];
+const kWeb = [140, 592];
 // The board: ten columns of spots, the lower four rows below the prompt bar.
 const spotCentre = (k) => [210 + 65 * ((k - 1) % 10) + 30,
                            100 + 50 * Math.floor((k - 1) / 10) + (k >= 41 ? 35 : 0) + 23];
@@ -41,7 +43,7 @@ function check(condition, what) {
 // A static server for the site folder, on loopback only.
 const kTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+  '.data': 'application/octet-stream', '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
 };
 const server = createServer((request, response) => {
@@ -59,9 +61,10 @@ const address = `http://127.0.0.1:${server.address().port}/`;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-  // As on a phone: no sound until the page is touched.
+  // As on a phone: no sound until the page is touched. And as in any browser, a page opens a
+  // window only in answer to the player's touch: the popup blocker stays on.
   args: ['--autoplay-policy=user-gesture-required', '--enable-unsafe-swiftshader'],
-  ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required'],
+  ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required', '--disable-popup-blocking'],
 });
 const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, hasTouch: true });
 const page = await context.newPage();
@@ -143,6 +146,48 @@ async function storageSettled(target) {
 }
 
 const audioState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+
+// The title's WEB button opens the game's own page in a new window, beside the game's page; the
+// page names this build, and every licence text of the site is linked from it and served.
+async function checkGamePage() {
+  const opening = page.waitForEvent('popup', { timeout: 10000 }).catch(() => null);
+  await click(kWeb, 300);
+  const popup = await opening;
+  check(popup !== null, 'WEB opens a window');
+  if (popup === null)
+    return;
+  const failed = [];
+  popup.on('requestfailed', (request) => failed.push(request.url()));
+  popup.on('pageerror', (error) => problems.push(`the game's page: ${error}`));
+  await popup.waitForLoadState('load');
+  check(popup.url() === `${address}page/index.html`, `WEB opened ${popup.url()}`);
+  check(/^Surge Keno \d+\.\d+\.\d+$/.test(await popup.title()), `the page is titled ${await popup.title()}`);
+  check(await popup.getByText(/^Version \d+\.\d+\.\d+, for the browser$/).count() === 1,
+        'the page names the browser build and its version');
+  check(await popup.locator('.spot-card').count() === 9, 'the paytable shows 2 to 10 spots');
+  const links = await popup.$$eval('a[href]', (anchors) => anchors.map((a) => a.href));
+  const served = [];
+  for (const link of links.filter((href) => !href.includes('#'))) {
+    const response = await popup.request.get(link);
+    if (response.status() !== 200)
+      failed.push(`${link} (${response.status()})`);
+    served.push(decodeURIComponent(new URL(link).pathname).slice(1));
+  }
+  const licenceTexts = (folder) => readdirSync(folder, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? licenceTexts(join(folder, entry.name))
+                        : entry.name.endsWith('.txt') ? [relative(site, join(folder, entry.name))] : []);
+  const unlinked = licenceTexts(join(site, 'licences')).filter((text) => !served.includes(text));
+  check(unlinked.length === 0, `the page links every licence text of the site${unlinked.length ? ', not ' + unlinked.join(', ') : ''}`);
+  check(failed.length === 0, `every part and link of the page is served${failed.length ? ', not ' + failed.join(', ') : ''}`);
+  await popup.setViewportSize({ width: 1280, height: 900 });
+  await popup.screenshot({ path: join(out, '14-game-page-desktop.png'), fullPage: true });
+  await popup.setViewportSize({ width: 390, height: 844 });
+  await popup.waitForTimeout(200);
+  const width = await popup.evaluate(() => document.documentElement.scrollWidth);
+  check(width <= 390, `on a phone the page fits its width (${width} px)`);
+  await popup.screenshot({ path: join(out, '15-game-page-phone.png'), fullPage: true });
+  await popup.close();
+}
 
 try {
   console.log(`     the title is up ${await startGame(page)} ms after the page was asked for`);
@@ -235,6 +280,8 @@ try {
                              null, { timeout: 60000 });
   await page.waitForTimeout(1500);
   check(!(await page.locator('#ended').isVisible()), 'PLAY AGAIN starts the game afresh');
+
+  await checkGamePage();
 
   // The window changes size: the canvas follows it, letterboxed.
   await page.setViewportSize({ width: 1100, height: 560 });
