@@ -100,11 +100,13 @@ void SdlAudio::startMasterStage(int channels) {
     Mix_Volume(-1, headroom.level);
     Mix_VolumeMusic(headroom.level);
     Mix_SetPostMix(finishMix, output_.get());
-    SDL_Log("audio: %s driver, %d Hz, %d channels, %s, every sound at %d/%d through the master "
-            "stage",
-            driver_.c_str(), spec_.sampleRate, spec_.channels,
-            spec_.format == AudioSpec::Format::Float32 ? "floating point" : "16-bit",
-            headroom.level, headroom.fullLevel);
+    SDL_LogDebug(
+        SDL_LOG_CATEGORY_AUDIO,
+        "audio: %s driver, %d Hz, %d channels, %s, every sound at %d/%d through the master "
+        "stage",
+        driver_.c_str(), spec_.sampleRate, spec_.channels,
+        spec_.format == AudioSpec::Format::Float32 ? "floating point" : "16-bit", headroom.level,
+        headroom.fullLevel);
 }
 
 SdlAudio::~SdlAudio() {
