@@ -1,25 +1,66 @@
 #include "platform/sdl/SdlAudio.hpp"
 
+#include "platform/MasterStage.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/ProbeLogs.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::sdl {
+
+// What the post-mix hook works with, on the audio thread.
+struct MasterOutput {
+    MasterStage stage;
+    AudioSpec::Format format;
+    std::function<void(const void*, std::size_t)> tap;
+};
+
 namespace {
 
+// The mix is made in floating point, where the headroom every sound is mixed with costs no
+// precision (16-bit samples would lose four of their bits to it).
+constexpr SDL_AudioFormat kMixFormat = AUDIO_F32SYS;
 constexpr int kEffectGroup = 1;
 // A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
 constexpr int kLoopFadeInMs = 250;
+
+AudioSpec querySpec() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0)
+        return {};
+    AudioSpec spec{rate, channels, AudioSpec::Format::Other};
+    if (format == AUDIO_S16SYS)
+        spec.format = AudioSpec::Format::Int16;
+    else if (format == AUDIO_F32SYS)
+        spec.format = AudioSpec::Format::Float32;
+    return spec;
+}
+
+void SDLCALL finishMix(void* output, Uint8* stream, int bytes) {
+    auto& master = *static_cast<MasterOutput*>(output);
+    const bool floating = master.format == AudioSpec::Format::Float32;
+    const auto frameBytes = static_cast<std::size_t>(master.stage.channels()) *
+                            (floating ? sizeof(float) : sizeof(std::int16_t));
+    const std::size_t frames = static_cast<std::size_t>(bytes) / frameBytes;
+    if (floating)
+        master.stage.process(reinterpret_cast<float*>(stream), frames);
+    else
+        master.stage.process(reinterpret_cast<std::int16_t*>(stream), frames);
+    if (master.tap)
+        master.tap(stream, static_cast<std::size_t>(bytes));
+}
 
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     : soundsDir_(std::move(soundsDir)), options_(std::move(options)) {
     options_.channels = std::max(options_.channels, 1);
-    open_ = openDevice(nullptr);
+    open_ = openDevice(options_.driver.empty() ? nullptr : options_.driver.c_str());
     if (!open_) {
         // A machine without a sound card: play goes on in silence, and the player is told once.
         SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION,
@@ -33,15 +74,46 @@ SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     }
     if (const char* name = SDL_GetCurrentAudioDriver())
         driver_ = name;
+    spec_ = querySpec();
     const int channels = Mix_AllocateChannels(options_.channels);
     channelSound_.assign(static_cast<std::size_t>(channels), std::string());
     Mix_GroupChannels(0, channels - 1, kEffectGroup);
+    startMasterStage(channels);
+}
+
+void SdlAudio::startMasterStage(int channels) {
+    const bool known =
+        spec_.format == AudioSpec::Format::Float32 || spec_.format == AudioSpec::Format::Int16;
+    if (!known || spec_.channels < 1 || spec_.channels > MasterStage::kMaxChannels) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "audio: no master stage for this device's format; loud overlaps may clip");
+        return;
+    }
+    // What can sound at once: every effect channel and the music.
+    const Headroom headroom = headroomFor(channels + 1, MIX_MAX_VOLUME);
+    MasterStageSettings settings;
+    settings.sampleRate = spec_.sampleRate;
+    settings.channels = spec_.channels;
+    settings.makeUpGain = headroom.makeUpGain();
+    output_ = std::make_unique<MasterOutput>(
+        MasterOutput{MasterStage(settings), spec_.format, options_.tap});
+    Mix_Volume(-1, headroom.level);
+    Mix_VolumeMusic(headroom.level);
+    Mix_SetPostMix(finishMix, output_.get());
+    SDL_LogDebug(
+        SDL_LOG_CATEGORY_AUDIO,
+        "audio: %s driver, %d Hz, %d channels, %s, every sound at %d/%d through the master "
+        "stage",
+        driver_.c_str(), spec_.sampleRate, spec_.channels,
+        spec_.format == AudioSpec::Format::Float32 ? "floating point" : "16-bit", headroom.level,
+        headroom.fullLevel);
 }
 
 SdlAudio::~SdlAudio() {
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
+        Mix_SetPostMix(nullptr, nullptr);
         for (auto& [name, loaded] : chunks_) {
             if (loaded != nullptr)
                 Mix_FreeChunk(loaded);
@@ -86,7 +158,11 @@ bool SdlAudio::openDevice(const char* driverOverride) {
         return false;
     // A driver can initialise with no device behind it (ALSA on a machine without a sound card),
     // so only a successful open counts.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // The device may take another rate or number of channels (a browser's is often 48 kHz);
+    // the format is always the mix's, SDL converting it for the device where it must.
+    if (Mix_OpenAudioDevice(44100, kMixFormat, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
+        0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

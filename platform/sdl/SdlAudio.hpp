@@ -3,6 +3,9 @@
 
 #include "platform/Audio.hpp"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,19 +15,42 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace platform::sdl {
 
+struct MasterOutput;
+
 struct AudioOptions {
     int channels = 16;                    // sounds that can sound at once
-    std::string fallbackDriver = "dummy"; // tried when the system's driver opens no device
+    std::string fallbackDriver = "dummy"; // tried when the first driver opens no device
+    // The driver tried first, over whatever the environment or a hint asks for; empty: the
+    // system's own choice.
+    std::string driver = {};
+    // Sees every block of sound the device is given, as it leaves the master stage, in the
+    // device's format (spec()). Called on the audio thread: it must neither block nor allocate.
+    std::function<void(const void* samples, std::size_t bytes)> tap = {};
 };
 
-// Opens the audio device on construction: the system's driver first and, when that opens no
-// device (a machine with no sound card), the fallback driver. When neither opens, every call is
-// a silent no-op. Sounds are `<soundsDir>/<name>.wav`, loaded on first play and kept; a missing
-// or unreadable file is logged once and stays silent. A looping sound is the music: it streams
-// from its file (a few kilobytes in memory instead of the whole decoded track), one at a time,
-// so starting another loop ends the one before; it is asked about and stopped by name like any
-// effect, and no burst of effects can take its place. Destroy it after everything that plays
-// sounds and before SdlSystem.
+// What the device was opened with, as the mixer hands it its sound.
+struct AudioSpec {
+    enum class Format { Int16, Float32, Other };
+    int sampleRate = 0;
+    int channels = 0;
+    Format format = Format::Other;
+};
+
+// Opens the audio device on construction: the chosen driver (the system's, unless the options
+// name one) first and, when that opens no device (a machine with no sound card), the fallback
+// driver. When neither opens, every call is a silent no-op. Sounds are `<soundsDir>/<name>.wav`,
+// loaded on first play and kept; a missing or unreadable file is logged once and stays silent.
+// A looping sound is the music: it streams from its file (a few kilobytes in memory instead of
+// the whole decoded track), one at a time, so starting another loop ends the one before; it is
+// asked about and stopped by name like any effect, and no burst of effects can take its place.
+//
+// Everything heard goes through one master stage that cannot clip. The mix is made in floating
+// point, every channel and the music at a level low enough that all of them at full scale at
+// once still sum below it, so SDL_mixer's saturating sum never clips; the stage then brings the
+// sum back to the sounds' own level and limits what piles up above full scale (MasterStage).
+// A sound alone is heard at its own level, as it was before the stage.
+//
+// Destroy it after everything that plays sounds and before SdlSystem.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(std::string soundsDir, AudioOptions options = {});
@@ -42,6 +68,8 @@ public:
     bool isOpen() const { return open_; }
     // The audio driver in use; empty when closed.
     const std::string& driver() const { return driver_; }
+    // The device's rate, channels and sample format; all zero and Other when closed.
+    const AudioSpec& spec() const { return spec_; }
 
 private:
     struct Hash {
@@ -52,6 +80,7 @@ private:
     };
 
     bool openDevice(const char* driverOverride);
+    void startMasterStage(int channels);
     Mix_Chunk* chunk(std::string_view sound);
     Mix_Music* music(std::string_view sound);
     void startLoop(std::string_view sound);
@@ -62,10 +91,12 @@ private:
     bool open_ = false;
     bool subsystemUp_ = false;
     std::string driver_;
+    AudioSpec spec_;
     std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_; // null: missing
     std::unordered_map<std::string, Mix_Music*, Hash, std::equal_to<>> music_;  // null: missing
     std::string loop_; // the looping sound last started; empty when it was stopped
     std::vector<std::string> channelSound_; // which sound each channel was last given
+    std::unique_ptr<MasterOutput> output_;  // the master stage; null when the format has none
 };
 
 } // namespace platform::sdl

@@ -56,7 +56,9 @@ SdlLaunch::SdlLaunch(const LaunchSetup& setup) : parts_(std::make_unique<Parts>(
         platform::sdl::SdlCanvas::create(setup.assetDir, p.assets.sprites, error, canvasOptions);
     if (!p.canvas)
         throw std::runtime_error("canvas: " + error);
-    p.audio = std::make_unique<platform::sdl::SdlAudio>(setup.assetDir + "/sounds");
+    platform::sdl::AudioOptions audioOptions;
+    audioOptions.driver = setup.audioDriver;
+    p.audio = std::make_unique<platform::sdl::SdlAudio>(setup.assetDir + "/sounds", audioOptions);
     p.shell.setPlatformKind(setup.platform);
     p.files = platform::os::makeSystemFileIo();
     p.game = std::make_unique<app::Game>(

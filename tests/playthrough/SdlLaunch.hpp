@@ -31,6 +31,9 @@ struct LaunchSetup {
     // Where rasterised sprites are kept between starts, as the program keeps them beside the
     // save file; empty: nowhere, every start rasterises them anew.
     std::string rasterCacheFolder = {};
+    // The audio driver the game's sound goes to. "disk" records it to the file named by the
+    // environment's SDL_DISKAUDIOFILE, in real time.
+    std::string audioDriver = "dummy";
 };
 
 // A point in logical canvas pixels, as SDL reported it after mapping a window point back.
@@ -42,8 +45,8 @@ struct LogicalPoint {
 enum class BackKey { Escape, Backspace };
 
 // The differences from the program: the shell only records the addresses it is asked to open,
-// the seed is fixed and frames are stepped back to back without pacing. The dummy drivers are
-// forced over anything the environment asks for.
+// the seed is fixed and frames are stepped back to back without pacing. The dummy video driver
+// and the setup's audio driver are forced over anything the environment asks for.
 class SdlLaunch {
 public:
     // Starts SDL and the game's parts and runs the game's start-up onto the title screen.

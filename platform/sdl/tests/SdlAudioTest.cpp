@@ -1,19 +1,23 @@
 #include "platform/sdl/SdlAudio.hpp"
 
 #include "SdlTestSupport.hpp"
+#include "platform/MasterStage.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
 namespace {
 
 using platform::sdl::AudioOptions;
+using platform::sdl::AudioSpec;
 using platform::sdl::SdlAudio;
+
+constexpr double kFullScale = 32768.0;
 
 class SdlAudioTest : public sdl_test::SdlTest {
 protected:
@@ -23,6 +27,30 @@ protected:
     }
 
     std::string soundsDir() const { return platform::sdl::joinPath(assetDir(), "sounds"); }
+
+    // What the device was given, after the master stage, gathered by the tap.
+    struct Heard {
+        std::vector<float> samples;
+    };
+
+    // Options whose tap gathers into `heard` (room for ten seconds is made first, so the audio
+    // thread seldom allocates); read it once the audio is closed.
+    static AudioOptions listeningTo(Heard& heard) {
+        heard.samples.reserve(2 * 44100 * 10);
+        AudioOptions options;
+        options.tap = [&heard](const void* samples, std::size_t bytes) {
+            const auto* floats = static_cast<const float*>(samples);
+            heard.samples.insert(heard.samples.end(), floats, floats + bytes / sizeof(float));
+        };
+        return options;
+    }
+
+    static float peakOf(const std::vector<float>& samples) {
+        float peak = 0;
+        for (const float s : samples)
+            peak = std::max(peak, std::abs(s));
+        return peak;
+    }
 
     // The dummy driver consumes sound in real time, so endings take real time; this waits for
     // one with a generous bound.
@@ -58,26 +86,22 @@ TEST_F(SdlAudioTest, LoopingSoundPlaysUntilStoppedAndIsKnownByName) {
 TEST_F(SdlAudioTest, MusicStreamsAndLoopsWithoutAGap) {
     // Loop.wav is 44 whole cycles of a 440 Hz tone: played round and round without a gap, the
     // mixed output never steps further between two samples than the tone itself does (about
-    // 190); a gap or a restart at the seam would jump by up to the tone's full 3000.
-    SdlAudio audio(soundsDir());
-    ASSERT_TRUE(audio.isOpen());
-    std::vector<Sint16> mixed;
-    Mix_SetPostMix(
-        [](void* out, Uint8* stream, int length) {
-            auto* samples = reinterpret_cast<Sint16*>(stream);
-            auto& into = *static_cast<std::vector<Sint16>*>(out);
-            into.insert(into.end(), samples, samples + length / 2);
-        },
-        &mixed);
-    audio.playLooping("Loop");
-    SDL_Delay(900); // the fade-in (250 ms) and then six passes of the loop
-    Mix_SetPostMix(nullptr, nullptr);
-    audio.stop("Loop");
+    // 190 of 32768); a gap or a restart at the seam would jump by up to the tone's full 3000.
+    Heard heard;
+    {
+        SdlAudio audio(soundsDir(), listeningTo(heard));
+        ASSERT_TRUE(audio.isOpen());
+        ASSERT_EQ(audio.spec().format, AudioSpec::Format::Float32);
+        ASSERT_EQ(audio.spec().channels, 2);
+        audio.playLooping("Loop");
+        SDL_Delay(900); // the fade-in (250 ms) and then six passes of the loop
+    }
+    const std::vector<float>& mixed = heard.samples;
     ASSERT_GT(mixed.size(), 2u * 44100 * 6 / 10) << "too little sound was mixed";
-    int largestStep = 0;
+    double largestStep = 0;
     const std::size_t afterFade = 2 * 44100 * 3 / 10; // stereo frames of the first 300 ms
     for (std::size_t i = afterFade + 2; i < mixed.size(); i += 2) // the left channel
-        largestStep = std::max(largestStep, std::abs(mixed[i] - mixed[i - 2]));
+        largestStep = std::max(largestStep, kFullScale * std::abs(mixed[i] - mixed[i - 2]));
     EXPECT_LT(largestStep, 260);
     EXPECT_GT(largestStep, 150) << "the tone was not heard";
     // Nor falls silent at the seam: every 10 ms holds the tone (RMS about 2100).
@@ -86,9 +110,51 @@ TEST_F(SdlAudioTest, MusicStreamsAndLoopsWithoutAGap) {
         double sum = 0;
         for (std::size_t i = start; i < start + 2 * 441; i += 2)
             sum += static_cast<double>(mixed[i]) * mixed[i];
-        quietest = std::min(quietest, std::sqrt(sum / 441));
+        quietest = std::min(quietest, kFullScale * std::sqrt(sum / 441));
     }
     EXPECT_GT(quietest, 1500);
+}
+
+TEST_F(SdlAudioTest, ASoundAloneIsHeardAtItsOwnLevel) {
+    // Mixed with headroom and brought back by the master stage: the tone's peak (3000) and no
+    // more, the music's as much as an effect's.
+    for (const bool looping : {false, true}) {
+        SCOPED_TRACE(looping ? "music" : "effect");
+        Heard heard;
+        {
+            SdlAudio audio(soundsDir(), listeningTo(heard));
+            ASSERT_TRUE(audio.isOpen());
+            ASSERT_EQ(audio.spec().format, AudioSpec::Format::Float32);
+            if (looping)
+                audio.playLooping("Loop");
+            else
+                audio.play("Loop");
+            SDL_Delay(looping ? 500 : 200);
+        }
+        EXPECT_NEAR(kFullScale * peakOf(heard.samples), 3000, 60);
+    }
+}
+
+TEST_F(SdlAudioTest, SoundsPiledFarAboveFullScaleStayBelowIt) {
+    // Sixteen copies of a tone at 0.9 of full scale, begun together over the music: eleven
+    // times full scale summed. It comes out just under the stage's ceiling, still loud.
+    sdl_test::writeWav(std::filesystem::path(soundsDir()) / "Loud.wav", 300, 0.9 * 32767);
+    Heard heard;
+    {
+        SdlAudio audio(soundsDir(), listeningTo(heard));
+        ASSERT_TRUE(audio.isOpen());
+        ASSERT_EQ(audio.spec().format, AudioSpec::Format::Float32);
+        audio.playLooping("Loop");
+        SDL_Delay(300);
+        SDL_LockAudio(); // all of them in the same block
+        for (int i = 0; i < 16; ++i)
+            audio.play("Loud");
+        SDL_UnlockAudio();
+        SDL_Delay(500);
+    }
+    const float peak = peakOf(heard.samples);
+    EXPECT_LE(peak, platform::MasterStageSettings{}.ceiling);
+    EXPECT_GT(peak, 0.9f * platform::MasterStageSettings{}.ceiling);
 }
 
 TEST_F(SdlAudioTest, ABurstOfEffectsNeverTakesTheMusicsChannel) {

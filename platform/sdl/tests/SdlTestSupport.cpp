@@ -35,7 +35,7 @@ void put32(std::ofstream& out, std::uint32_t value) {
 
 } // namespace
 
-void writeWav(const std::filesystem::path& file, int milliseconds) {
+void writeWav(const std::filesystem::path& file, int milliseconds, double amplitude) {
     std::filesystem::create_directories(file.parent_path());
     const std::uint32_t rate = 22050;
     const auto samples =
@@ -55,7 +55,7 @@ void writeWav(const std::filesystem::path& file, int milliseconds) {
     put32(out, samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) {
         const double wave = std::sin(2.0 * 3.14159265358979 * 440.0 * i / rate);
-        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(wave * 3000.0)));
+        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(wave * amplitude)));
     }
 }
 

@@ -18,8 +18,9 @@ namespace sdl_test {
 // Sounds: Blip (50 ms) and Loop (100 ms).
 void writeTestAssets(const std::filesystem::path& folder);
 
-// A 16-bit mono WAV of a quiet tone lasting `milliseconds`.
-void writeWav(const std::filesystem::path& file, int milliseconds);
+// A 16-bit mono WAV of a 440 Hz tone lasting `milliseconds`, quiet unless an amplitude (of
+// 32767) is given.
+void writeWav(const std::filesystem::path& file, int milliseconds, double amplitude = 3000.0);
 
 // Starts SDL on the dummy video and audio drivers with the save folder inside a temporary
 // folder, and writes the test assets there.
