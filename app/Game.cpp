@@ -16,13 +16,14 @@ Game::Game(PlatformParts parts)
       runtime_(engine::Services{state_, save_, parts.canvas, parts.audio, parts.input, parts.shell,
                                 random_, parts.sprites}),
       seed_(parts.seed), log_(std::move(parts.log)) {
-    screens::registerScreens(runtime_, parts.links);
+    screens::registerScreens(runtime_, parts.links, saveNotice_);
     presentation::registerPresentation(runtime_);
     play::registerGameScreen(runtime_);
 }
 
 void Game::start(std::string_view firstScreen, std::optional<double> theme) {
     const state::StartupOutcome outcome = state::runStartup(state_, save_, random_, seed_, log_);
+    saveNotice_ = save_.notice();
     if (theme)
         state_.theme = *theme;
     runtime_.start(firstScreen);

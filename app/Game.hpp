@@ -45,6 +45,9 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
+    // What the player is told about the save file at this start (the title shows it); empty
+    // when all is well.
+    const std::string& saveNotice() const { return saveNotice_; }
 
 private:
     state::GameState state_;
@@ -53,6 +56,7 @@ private:
     engine::Runtime runtime_;
     std::uint64_t seed_;
     platform::Log log_;
+    std::string saveNotice_;
 };
 
 } // namespace app

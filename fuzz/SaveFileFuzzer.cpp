@@ -18,6 +18,7 @@
 #include "state/GameState.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 
 #include <algorithm>
 #include <array>
@@ -665,13 +666,6 @@ void checkLoaded(const state::GameState& loaded, const state::GameState& expecte
     }
 }
 
-bool allZeroBytes(std::string_view bytes) {
-    for (const char c : bytes)
-        if (c != '\0')
-            return false;
-    return true;
-}
-
 // What the save file tells the log about a file is one line, whatever bytes the file holds.
 void checkedLog(std::string_view line) {
     if (line.empty() || line.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos)
@@ -686,26 +680,37 @@ void checkEditing(std::string_view file, const std::vector<Commit>& program,
     io.writeLimit = writeLimit;
     const std::string mainPath = pathOf(state::kSaveFileName);
     const std::string backupPath = pathOf(state::kBackupFileName);
-    io.files[mainPath] = std::string(file);
+    // The bytes as the record of a file the game sealed, so that whatever they hold is read and
+    // edited; what the game makes of unsealed and damaged files is checkDamageHandling's.
+    const std::string sealedFile = state::sealed(file);
+    io.files[mainPath] = sealedFile;
     io.files[mainPath + ".tmp"] = "[fakemoney]\ncredit=1000000\n"; // a commit that never finished
-
-    // An empty or all-zero file is what power loss leaves: it is not read, and with no backup the
-    // game starts afresh from an empty file.
-    const bool damaged = allZeroBytes(file);
-    const std::string_view base = damaged ? std::string_view() : file;
+    const std::string record = state::inspect(sealedFile).record;
+    // The record as sealing keeps it: a last line without an ending gets the file's first one.
+    std::string ended(file);
+    const std::string_view content = file.starts_with(kBom) ? file.substr(kBom.size()) : file;
+    if (!content.empty() && content.back() != '\n' && content.back() != '\r') {
+        const std::size_t at = content.find_first_of("\r\n");
+        ended += at == std::string_view::npos      ? std::string_view("\n")
+                 : content.substr(at, 2) == "\r\n" ? std::string_view("\r\n")
+                                                   : content.substr(at, 1);
+    }
+    if (record != ended)
+        violated("a sealed file does not give back its record", record, file, sealedFile);
+    const std::string_view base = record;
 
     state::SaveFile save(io, std::string(kFolder), checkedLog);
     if (save.path() != mainPath)
         violated("the save file is not where it was asked to be", save.path());
     state::GameState game;
     const state::LoadSource source = save.loadAll(game);
-    if (source != (damaged ? state::LoadSource::Damaged : state::LoadSource::MainFile))
-        violated("loadAll took the wrong source", file);
+    if (source != state::LoadSource::MainFile)
+        violated("a sealed file was not loaded as the main file", sealedFile);
     if (io.exists(mainPath + ".tmp") || io.exists(backupPath + ".tmp"))
         violated("a stale temporary file survived the load", "");
-    if (!damaged && io.files[backupPath] != file)
-        violated("the backup is not a copy of the file loaded", io.files[backupPath]);
-    if (io.files[mainPath] != file)
+    if (io.files[backupPath] != sealedFile)
+        violated("the backup is not a copy of the sealed file loaded", io.files[backupPath]);
+    if (io.files[mainPath] != sealedFile)
         violated("loading changed the file", io.files[mainPath]);
     const RefFile reference = readReference(base);
     state::GameState expected = expectedLoad(reference);
@@ -734,20 +739,22 @@ void checkEditing(std::string_view file, const std::vector<Commit>& program,
             violated("a good commit reported an error", save.lastError().message());
         if (io.anyOpen() || io.exists(mainPath + ".tmp"))
             violated("a commit left its temporary file open or behind", "");
-        if (!damaged && io.files[backupPath] != file)
+        if (io.files[backupPath] != sealedFile)
             violated("a commit touched the backup", io.files[backupPath]);
     }
 
-    const std::string after = io.files[mainPath];
+    const std::string sealedAfter = io.files[mainPath];
+    const state::Inspection afterInspection = state::inspect(sealedAfter);
+    if (afterInspection.condition != state::FileCondition::Whole)
+        violated("a commit did not leave a whole, sealed file", sealedAfter);
+    const std::string& after = afterInspection.record;
     checkEdited(base, reference, after, written);
 
     // The next start-up reads every value back from the files alone.
     state::SaveFile again(io, std::string(kFolder));
     state::GameState reloaded;
-    const state::LoadSource reloadedFrom = again.loadAll(reloaded);
-    if (reloadedFrom !=
-        (allZeroBytes(after) ? state::LoadSource::Damaged : state::LoadSource::MainFile))
-        violated("the file written does not load as the main file", after);
+    if (again.loadAll(reloaded) != state::LoadSource::MainFile)
+        violated("the file written does not load as the main file", sealedAfter);
     checkLoaded(reloaded, expected, "the next start-up reads another value than was saved", true);
 
     // Saving the same values again is a fixed point: the file does not drift from save to save.
@@ -756,8 +763,61 @@ void checkEditing(std::string_view file, const std::vector<Commit>& program,
         if (written[static_cast<std::size_t>(i)])
             keys.push_back(static_cast<SaveKey>(i));
     }
-    if (!keys.empty() && (!again.write(reloaded, keys) || io.files[mainPath] != after))
+    if (!keys.empty() && (!again.write(reloaded, keys) || io.files[mainPath] != sealedAfter))
         violated("writing the same values again changed the file", io.files[mainPath]);
+}
+
+// The bytes as savedata.ini itself, beside a good backup: a file the game can read as a record
+// is loaded and left as it is, and replaces the backup only when it is sealed and whole; any
+// other is moved aside byte for byte, under a name that says so, and the backup read instead,
+// untouched.
+void checkDamageHandling(std::string_view file) {
+    MemoryFileIo io;
+    const std::string mainPath = pathOf(state::kSaveFileName);
+    const std::string backupPath = pathOf(state::kBackupFileName);
+    const std::string backup = state::sealed("[fakemoney]\ncredit=12.5\n");
+    io.files[mainPath] = std::string(file);
+    io.files[backupPath] = backup;
+
+    state::SaveFile save(io, std::string(kFolder), checkedLog);
+    state::GameState game;
+    const state::LoadSource source = save.loadAll(game);
+    const state::Inspection inspection = state::inspect(file);
+    if (source == state::LoadSource::MainFile) {
+        if (!state::readsAsRecord(inspection.condition))
+            violated("a file that is no record was read as one", file);
+        if (io.files[mainPath] != file)
+            violated("loading changed the file", io.files[mainPath]);
+        const bool whole = inspection.condition == state::FileCondition::Whole;
+        if ((io.files[backupPath] == file) != (whole || backup == file))
+            violated(whole ? "a whole file did not replace the backup"
+                           : "a file that is not whole replaced the backup",
+                     io.files[backupPath]);
+        checkLoaded(game, expectedLoad(readReference(inspection.record)),
+                    "loadAll read another value than the file holds");
+    } else {
+        if (source != state::LoadSource::BackupFile)
+            violated("a damaged file beside a good backup did not load the backup", file);
+        if (io.exists(mainPath) || io.files[pathOf("savedata.ini.damaged-1")] != file)
+            violated("a damaged file was not set aside byte for byte", file);
+        if (io.files[backupPath] != backup)
+            violated("the backup changed when it was read in place of the file", "");
+        if (game.credit != 12.5)
+            violated("the backup's record was not read", "");
+        if (save.notice().empty())
+            violated("the player was not told about the damaged file", "");
+    }
+    // Whatever the game made of them, one changed byte in a sealed file is never whole.
+    const std::string sealedFile = state::sealed(file);
+    if (state::inspect(sealedFile).condition != state::FileCondition::Whole)
+        violated("a sealed file is not whole", sealedFile);
+    if (!sealedFile.empty()) {
+        std::string changed = sealedFile;
+        const std::size_t at = state::crc32(file) % changed.size();
+        changed[at] = static_cast<char>(changed[at] ^ 0x20);
+        if (state::inspect(changed).condition == state::FileCondition::Whole)
+            violated("a sealed file with a changed byte reads as whole", changed);
+    }
 }
 
 // A C locale with a decimal comma, so that anything that leans on the locale shows.
@@ -810,6 +870,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first program byte, when there is one, also cuts every write short.
     const std::size_t writeLimit =
         program.empty() ? SIZE_MAX : 1 + static_cast<unsigned char>(program.front()) % 64;
+    checkDamageHandling(file);
     checkEditing(file, program.empty() ? defaultProgram(file) : readProgram(program), writeLimit);
     return 0;
 }

@@ -7,9 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +20,12 @@ namespace platform {
 struct FileHandle {
     std::intptr_t value = -1;
 };
+
+// What readFile reports for a name that holds something other than a regular file (a pipe, a
+// device, a folder): such a thing is never read, since opening a pipe can wait for ever.
+inline std::error_code notARegularFile() {
+    return std::make_error_code(std::errc::operation_not_supported);
+}
 
 class FileIo {
 public:
@@ -48,14 +56,33 @@ public:
     // Removes the name `path`.
     virtual std::error_code unlink(const std::string& path) = 0;
 
-    // Reads the whole file into `bytes`. A missing file reports
+    // Reads the whole file into `bytes`, following links. A missing file reports
     // std::errc::no_such_file_or_directory; a file larger than `maxBytes` reports
-    // std::errc::file_too_large and leaves `bytes` empty.
+    // std::errc::file_too_large and leaves `bytes` empty; anything but a regular file reports
+    // notARegularFile() without waiting on it.
     virtual std::error_code readFile(const std::string& path, std::size_t maxBytes,
                                      std::string& bytes) = 0;
 
-    // Whether something exists under the name `path`.
+    // Whether something exists under the name `path` (a link counts, wherever it points).
     virtual bool exists(const std::string& path) = 0;
+
+    // When `path` is a symbolic link: the path it names in the end (links to links followed, a
+    // relative target read from the link's folder), whether or not anything is there. Nothing
+    // when `path` is not a link, and on systems the game does not follow links on.
+    virtual std::optional<std::string> linkTarget(const std::string& /*path*/) {
+        return std::nullopt;
+    }
+
+    // The names (not paths) in `folder`, in no particular order.
+    virtual std::error_code listFolder(const std::string& /*folder*/,
+                                       std::vector<std::string>& names) {
+        names.clear();
+        return std::make_error_code(std::errc::function_not_supported);
+    }
+
+    // The name a commit of `path` writes before its rename: beside `path`, and unique to this
+    // process where two processes could meet.
+    virtual std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
 };
 
 } // namespace platform

@@ -14,6 +14,9 @@ constexpr platform::Color kHorrorNotice{0xED, 0xE6, 0xD6, 0xE6};
 constexpr double kLogoX = 512;
 constexpr double kLogoY = 124;
 constexpr double kNoticeY = 16;
+constexpr double kSaveNoticeY = 594; // between the buttons of the bottom row
+constexpr platform::Color kClassicSaveNotice{0xFF, 0xB4, 0x54, 0xFF};
+constexpr platform::Color kHorrorSaveNotice{0xFF, 0x75, 0x18, 0xFF};
 constexpr double kRatingPromptX = 512;
 constexpr double kRatingPromptY = 300;
 
@@ -45,6 +48,10 @@ void Controller::onDraw(platform::Canvas& canvas) {
     canvas.drawSprite(horror ? "sTitleLogoHorror" : "sTitleLogo", 0, kLogoX, kLogoY);
     canvas.drawText(kNotice, platform::FontRole::Standard, horror ? kHorrorNotice : kClassicNotice,
                     platform::Align::Centre, platform::kLogicalWidth / 2.0, kNoticeY);
+    if (!saveNotice_.empty())
+        canvas.drawText(saveNotice_, platform::FontRole::Standard,
+                        horror ? kHorrorSaveNotice : kClassicSaveNotice, platform::Align::Centre,
+                        platform::kLogicalWidth / 2.0, kSaveNoticeY);
 }
 
 } // namespace screens

@@ -5,6 +5,8 @@
 
 #include "engine/Entity.hpp"
 
+#include <string>
+
 namespace screens {
 
 class Controller final : public engine::Entity {
@@ -12,12 +14,18 @@ public:
     static constexpr int kRatingTimer = 0;
     static constexpr double kRatingDelaySeconds = 0.5;
 
-    Controller() : engine::Entity(engine::Kind("Controller")) {}
+    // `saveNotice`: a line about the save file for the player, shown under the buttons; empty
+    // for none.
+    explicit Controller(const std::string& saveNotice)
+        : engine::Entity(engine::Kind("Controller")), saveNotice_(saveNotice) {}
 
     void onScreenStart() override;
     void onUpdate() override;
     void onTimer(int timer) override;
     void onDraw(platform::Canvas& canvas) override;
+
+private:
+    const std::string& saveNotice_;
 };
 
 } // namespace screens

@@ -25,8 +25,9 @@ template <typename T> engine::Runtime::KindFactory make() {
 
 } // namespace
 
-void registerScreens(engine::Runtime& runtime, const Links& links) {
-    runtime.registerKind("Controller", make<Controller>());
+void registerScreens(engine::Runtime& runtime, const Links& links, const std::string& saveNotice) {
+    runtime.registerKind("Controller",
+                         [&saveNotice] { return std::make_unique<Controller>(saveNotice); });
     runtime.registerFamily("De", 1, 50,
                            [](int cents) { return std::make_unique<DenomButton>(cents); });
     runtime.registerKind("Classic",

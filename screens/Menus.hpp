@@ -4,6 +4,8 @@
 
 #include "screens/Links.hpp"
 
+#include <string>
+
 namespace engine {
 class Runtime;
 }
@@ -14,6 +16,8 @@ inline constexpr const char* kTitleScreen = "GameStart";
 inline constexpr const char* kStatsScreen = "StatsRoom";
 inline constexpr const char* kHelpScreen = "HelpRoom";
 
-void registerScreens(engine::Runtime& runtime, const Links& links);
+// `saveNotice` is what the title tells the player about the save file; it lives as long as the
+// runtime, and the start-up fills it before the title first starts.
+void registerScreens(engine::Runtime& runtime, const Links& links, const std::string& saveNotice);
 
 } // namespace screens

@@ -2,11 +2,9 @@
 
 namespace state {
 
-std::string temporaryPathFor(const std::string& path) { return path + ".tmp"; }
-
 CommitOutcome replaceAtomically(platform::FileIo& io, const std::string& folder,
                                 const std::string& path, std::string_view bytes) {
-    const std::string temporary = temporaryPathFor(path);
+    const std::string temporary = io.temporaryPathFor(path);
     const auto abandon = [&](std::error_code error) {
         // Best effort: a temporary file left behind is removed at the next load anyway.
         io.unlink(temporary);

@@ -17,14 +17,11 @@ struct CommitOutcome {
     std::error_code error;
 };
 
-// Writes `bytes` to `path` + ".tmp" in the same folder, flushes it to the device, closes it,
-// renames it over `path` and flushes `folder` (the folder that holds `path`). When any step
-// before the rename fails, or the rename itself, the temporary file is removed and `path` is
+// Writes `bytes` to io.temporaryPathFor(path), in the same folder, flushes it to the device,
+// closes it, renames it over `path` and flushes `folder` (the folder that holds `path`). When any
+// step before the rename fails, or the rename itself, the temporary file is removed and `path` is
 // left exactly as it was.
 CommitOutcome replaceAtomically(platform::FileIo& io, const std::string& folder,
                                 const std::string& path, std::string_view bytes);
-
-// The name of the temporary file replaceAtomically writes for `path`.
-std::string temporaryPathFor(const std::string& path);
 
 } // namespace state

@@ -3,6 +3,7 @@
 #include "platform/FileIo.hpp"
 #include "state/AtomicWrite.hpp"
 #include "state/IniDocument.hpp"
+#include "state/SaveSeal.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace state {
 
@@ -84,13 +86,6 @@ std::string pathIn(const std::string& folder, std::string_view name) {
         path += '/';
     path += name;
     return path;
-}
-
-// What power loss does to a file that was not flushed: ext4's delayed allocation leaves it
-// empty, NTFS can leave its length with zeros for content. A file with a NUL byte in one line
-// among good ones is not damaged; that line is kept and skipped.
-bool looksDamaged(std::string_view bytes) {
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
 }
 
 // A value as the log quotes it: bytes that are not printable ASCII as \xNN, long texts cut.
@@ -212,13 +207,50 @@ void reportContent(const platform::Log& log, std::string_view name, std::string_
         log(file + " holds none of the game's keys; everything reads as 0");
 }
 
-// Why a savedata.ini that exists cannot be used.
-std::string damageOf(std::error_code readError, std::string_view bytes) {
-    if (readError == std::errc::file_too_large)
+bool allZeroBytes(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '\0'; });
+}
+
+// The folder part of `path`, as pathIn joins them; empty for a bare name.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// What a file's bytes are to the game: its condition and record, or why they are no record.
+struct Reading {
+    Inspection inspection;
+    std::string damage; // empty when the record can be read
+};
+
+Reading readingOf(std::string_view bytes) {
+    Reading reading{inspect(bytes), {}};
+    if (bytes.empty())
+        reading.damage = "is empty";
+    else if (allZeroBytes(bytes))
+        reading.damage = "holds only zero bytes";
+    else if (reading.inspection.condition == FileCondition::CutShort)
+        reading.damage = "is cut short: it ends before the seal the game writes last";
+    else if (reading.inspection.condition == FileCondition::NotText)
+        reading.damage = "is not a save file: " + reading.inspection.problem;
+    else if (reading.inspection.condition != FileCondition::Whole &&
+             takeCensus(reading.inspection.record).keys == std::array<int, kSaveKeyCount>{})
+        reading.damage = "holds none of the game's keys"; // text, but not the game's
+    return reading;
+}
+
+// Why a file that is there could not be read.
+std::string unreadableWhy(std::error_code error) {
+    if (error == std::errc::file_too_large)
         return "is larger than any file the game writes";
-    if (readError)
-        return "cannot be read (" + readError.message() + ")";
-    return bytes.empty() ? "is empty" : "holds only zero bytes";
+    if (error == platform::notARegularFile())
+        return "is not a regular file (a pipe, a device or a folder)";
+    return "cannot be read (" + error.message() + ")";
 }
 
 } // namespace
@@ -239,11 +271,21 @@ SaveKey ball10HitsKey(int hits) {
 }
 
 struct SaveFile::Impl {
+    Impl(platform::FileIo& files, std::string saveFolder, platform::Log lines)
+        : io(files), folder(std::move(saveFolder)), mainPath(pathIn(folder, kSaveFileName)),
+          backupPath(pathIn(folder, kBackupFileName)), log(std::move(lines)),
+          commitPath(pathIn(folder, kSaveFileName)), commitFolder(folder) {}
+
     platform::FileIo& io;
     std::string folder;
+    std::string mainPath;
     std::string backupPath;
     platform::Log log;
-    IniDocument document; // the working copy of the file: what the next commit writes
+    IniDocument document;       // the record as the next commit writes it, without the seal
+    std::string commitPath;     // savedata.ini, or the file it links to
+    std::string commitFolder;   // the folder that holds commitPath
+    bool commitsAllowed = true; // false when a file that could not be read stands in the way
+    std::string notice;         // what the player is told about the file, one line
     std::error_code lastError;
     bool commitsFailing = false;    // the last commit failed, and the log has said so
     bool folderFlushLogged = false; // once a run is enough: nothing the player can do about it
@@ -254,18 +296,93 @@ struct SaveFile::Impl {
             log(line);
     }
 
-    // The file at `path` when it can be used, else nullopt (missing, damaged or unreadable).
-    std::optional<std::string> readUsable(const std::string& path) {
+    // The record in the backup when it holds one, else nullopt.
+    std::optional<std::string> readBackup() {
         std::string bytes;
-        if (io.readFile(path, kMaxSaveFileBytes, bytes) || looksDamaged(bytes))
+        if (io.readFile(backupPath, kMaxSaveFileBytes, bytes))
             return std::nullopt;
-        return bytes;
+        Reading reading = readingOf(bytes);
+        if (!reading.damage.empty())
+            return std::nullopt;
+        return std::move(reading.inspection.record);
+    }
+
+    // Commits that never reached their rename, of any process: never confirmed, so thrown away
+    // unread. Only the game's own temporary names are touched.
+    void removeStaleTemporaries(const std::string& inFolder, const std::string& of) {
+        std::vector<std::string> names;
+        if (io.listFolder(inFolder, names)) {
+            names = {baseName(io.temporaryPathFor(pathIn(inFolder, of))), of + ".tmp"};
+        }
+        for (const std::string& name : names) {
+            const std::string_view rest = std::string_view(name).substr(
+                name.starts_with(of + ".") ? of.size() + 1 : name.size());
+            const bool ours =
+                rest.ends_with("tmp") &&
+                std::all_of(rest.begin(), rest.end() - 3,
+                            [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+                (rest == "tmp" || rest.ends_with(".tmp"));
+            if (ours && io.exists(pathIn(inFolder, name)))
+                io.unlink(pathIn(inFolder, name));
+        }
+    }
+
+    // Moves `path` out of the way of the commits under a name that says why
+    // (savedata.ini.damaged-1, -2, ...), never over anything. The new name, or empty when the
+    // file could not be moved.
+    std::string setAside(const std::string& path, std::string_view why) {
+        for (int n = 1; n <= 999; ++n) {
+            const std::string aside = path + "." + std::string(why) + "-" + std::to_string(n);
+            if (io.exists(aside))
+                continue;
+            return io.rename(path, aside) ? std::string() : aside;
+        }
+        return {};
+    }
+
+    // savedata.ini could not be used: `why` it could not. It is set aside (so that no commit
+    // replaces it) and the backup is read in its place when it holds a record. What a link names
+    // is moved aside in its own folder when it is a file; a link to anything else (a pipe, a
+    // device) is itself moved aside, and the commits then write a file of their own.
+    LoadSource replaceWithBackup(const std::string& why, std::string_view kind,
+                                 bool notAFile = false) {
+        const std::string file(kSaveFileName);
+        if (notAFile && commitPath != mainPath) {
+            commitPath = mainPath;
+            commitFolder = folder;
+        }
+        const std::string aside = setAside(commitPath, kind);
+        std::optional<std::string> backup = readBackup();
+        const std::string keptAs =
+            aside.empty() ? "; it could not be moved aside, so nothing is saved this run"
+                          : "; it is kept as " + baseName(aside);
+        if (aside.empty())
+            commitsAllowed = false;
+        if (backup) {
+            document = IniDocument(*backup);
+            report(file + " " + why + keptAs + "; loaded " + std::string(kBackupFileName));
+            if (log)
+                reportContent(log, kBackupFileName, *backup, document);
+        } else {
+            document = IniDocument();
+            report(file + " " + why + keptAs + ", and there is no usable " +
+                   std::string(kBackupFileName) + "; everything reads as 0, as for a new player");
+        }
+        // One short line, to fit between the title's buttons; the log says where the file went.
+        if (aside.empty())
+            notice = "Your save file could not be read: nothing is saved this run.";
+        else if (kind == "damaged")
+            notice = backup ? "Your save file was damaged, so its last good copy was loaded."
+                            : "Your save file was damaged and had no copy: a new record starts.";
+        else
+            notice = backup ? "Your save file could not be read; its last copy was loaded."
+                            : "Your save file could not be read: a new record starts.";
+        return backup ? LoadSource::BackupFile : LoadSource::Damaged;
     }
 };
 
 SaveFile::SaveFile(platform::FileIo& io, std::string folder, platform::Log log)
-    : impl_(std::make_unique<Impl>(
-          Impl{io, folder, pathIn(folder, kBackupFileName), std::move(log), {}, {}})),
+    : impl_(std::make_unique<Impl>(io, folder, std::move(log))),
       path_(pathIn(folder, kSaveFileName)) {}
 
 SaveFile::~SaveFile() = default;
@@ -273,49 +390,66 @@ SaveFile::~SaveFile() = default;
 std::error_code SaveFile::lastError() const { return impl_->lastError; }
 
 LoadSource SaveFile::loadAll(GameState& state) {
-    platform::FileIo& io = impl_->io;
-    // A temporary file is a commit that never reached its rename: whatever it holds was never
-    // confirmed, so it is thrown away unread.
-    for (const std::string& stale :
-         {temporaryPathFor(path_), temporaryPathFor(impl_->backupPath)}) {
-        if (io.exists(stale))
-            io.unlink(stale);
-    }
+    Impl& impl = *impl_;
+    platform::FileIo& io = impl.io;
+    const std::string file(kSaveFileName);
+    impl.notice.clear();
+    impl.commitsAllowed = true;
+
+    // A link is followed: commits replace the file it names, in that file's folder.
+    const std::optional<std::string> target = io.linkTarget(path_);
+    impl.commitPath = target.value_or(path_);
+    impl.commitFolder = target ? folderOf(*target) : impl.folder;
+    impl.removeStaleTemporaries(impl.folder, file);
+    impl.removeStaleTemporaries(impl.folder, std::string(kBackupFileName));
+    if (target)
+        impl.removeStaleTemporaries(impl.commitFolder, baseName(*target));
 
     LoadSource source = LoadSource::MainFile;
     std::string bytes;
-    const std::error_code readError = io.readFile(path_, kMaxSaveFileBytes, bytes);
-    if (readError == std::errc::no_such_file_or_directory) {
+    const std::error_code readError = io.readFile(impl.commitPath, kMaxSaveFileBytes, bytes);
+    if (readError == std::errc::no_such_file_or_directory && target) {
+        // The file a link names is gone (a drive not plugged in, a folder moved): the backup
+        // stands in, untouched, and commits try the link's target.
+        std::optional<std::string> backup = impl.readBackup();
+        impl.document = backup ? IniDocument(*backup) : IniDocument();
+        source = backup ? LoadSource::BackupFile : LoadSource::NoFile;
+        impl.report(file + " is a link to " + *target + ", which does not exist; " +
+                    (backup ? "loaded " + std::string(kBackupFileName) + ", which is kept as it is"
+                            : "everything reads as 0, as for a new player"));
+        impl.notice = backup ? "Your save file points to a missing file; its copy was loaded."
+                             : "Your save file points to a missing file: a new record starts.";
+    } else if (readError == std::errc::no_such_file_or_directory) {
         // Also when a backup exists: the player may have deleted the file to start over.
         source = LoadSource::NoFile;
-        impl_->document = IniDocument();
-    } else if (!readError && !looksDamaged(bytes)) {
-        impl_->document = IniDocument(bytes);
-        if (impl_->log)
-            reportContent(impl_->log, kSaveFileName, bytes, impl_->document);
-        const CommitOutcome copied = replaceAtomically(io, impl_->folder, impl_->backupPath, bytes);
-        if (!copied.replaced)
-            impl_->report(std::string(kBackupFileName) + " cannot be written (" +
-                          copied.error.message() + "); this run keeps no backup");
-    } else if (const std::optional<std::string> backup = impl_->readUsable(impl_->backupPath)) {
-        source = LoadSource::BackupFile;
-        impl_->document = IniDocument(*backup);
-        impl_->report(std::string(kSaveFileName) + " " + damageOf(readError, bytes) + "; loaded " +
-                      std::string(kBackupFileName));
-        if (impl_->log)
-            reportContent(impl_->log, kBackupFileName, *backup, impl_->document);
+        impl.document = IniDocument();
+    } else if (readError) {
+        source = impl.replaceWithBackup(unreadableWhy(readError), "unreadable",
+                                        readError == platform::notARegularFile());
+    } else if (Reading reading = readingOf(bytes); !reading.damage.empty()) {
+        source = impl.replaceWithBackup(reading.damage, "damaged");
     } else {
-        source = LoadSource::Damaged;
-        impl_->document = IniDocument();
-        impl_->report(std::string(kSaveFileName) + " " + damageOf(readError, bytes) +
-                      " and there is no usable " + std::string(kBackupFileName) +
-                      "; everything reads as 0, as for a new player");
+        impl.document = IniDocument(reading.inspection.record);
+        if (impl.log)
+            reportContent(impl.log, kSaveFileName, reading.inspection.record, impl.document);
+        if (reading.inspection.condition == FileCondition::Edited)
+            impl.report(file + " was changed outside the game since it was last saved; it is read "
+                               "as it stands");
+        // Only a file the game sealed and nothing changed since replaces the backup.
+        if (reading.inspection.condition == FileCondition::Whole) {
+            const CommitOutcome copied = replaceAtomically(io, impl.folder, impl.backupPath, bytes);
+            if (!copied.replaced)
+                impl.report(std::string(kBackupFileName) + " cannot be written (" +
+                            copied.error.message() + "); this run keeps no backup");
+        }
     }
 
     for (const KeyInfo& info : kKeys)
-        state.*info.variable = impl_->document.number(info.section, info.name).value_or(0.0);
+        state.*info.variable = impl.document.number(info.section, info.name).value_or(0.0);
     return source;
 }
+
+const std::string& SaveFile::notice() const { return impl_->notice; }
 
 bool SaveFile::write(const GameState& state, std::span<const SaveKey> keys) {
     for (const SaveKey key : keys) {
@@ -328,8 +462,10 @@ bool SaveFile::write(const GameState& state, std::span<const SaveKey> keys) {
                           " is not a finite number in play; the file keeps its last value");
         }
     }
-    const CommitOutcome outcome =
-        replaceAtomically(impl_->io, impl_->folder, path_, impl_->document.text());
+    if (!impl_->commitsAllowed)
+        return false; // a file that could not be read or moved must not be written over
+    const CommitOutcome outcome = replaceAtomically(
+        impl_->io, impl_->commitFolder, impl_->commitPath, sealed(impl_->document.text()));
     impl_->lastError = outcome.error;
     if (!outcome.replaced) {
         if (!std::exchange(impl_->commitsFailing, true))

@@ -1,12 +1,17 @@
 // savedata.ini: the durable mirror of the saved GameState variables.
 //
 // The file is read in full once, at start-up; afterwards every event that changes saved values
-// writes exactly its keys, in its order, in one atomic commit. A commit that fails leaves the old
-// file as it was; play goes on from GameState and the next commit writes the current values.
+// writes exactly its keys, in its order, in one atomic commit, sealed (state/SaveSeal.hpp) so
+// that the next start can tell a file written whole from a damaged one. A commit that fails
+// leaves the old file as it was; play goes on from GameState and the next commit writes the
+// current values.
 //
-// Beside the file live savedata.ini.tmp (a commit in progress; found at load, it is deleted and
-// never read) and savedata.ini.bak (a copy taken at each start-up from a good file, read only
-// when savedata.ini exists but is damaged).
+// Beside the file live savedata.ini.<process>.tmp (a commit in progress; found at load, it is
+// deleted and never read), savedata.ini.bak (a copy of the last file that loaded whole, taken at
+// start-up and read only when savedata.ini exists but cannot be used), and any file the game
+// could not use, set aside as savedata.ini.damaged-N or savedata.ini.unreadable-N and never
+// deleted. When savedata.ini is a link, the file it names is read and replaced in its own
+// folder; only regular files are ever read.
 #pragma once
 
 #include "platform/Log.hpp"
@@ -56,10 +61,10 @@ SaveKey ball10HitsKey(int hits);
 
 // Where loadAll found the values it read.
 enum class LoadSource {
-    MainFile,   // savedata.ini, which was then copied to savedata.ini.bak
-    BackupFile, // savedata.ini was damaged (empty, all zero bytes, unreadable, too large)
+    MainFile,   // savedata.ini (copied to savedata.ini.bak when the game's seal shows it whole)
+    BackupFile, // savedata.ini could not be used (damaged, unreadable, a link to nothing)
     NoFile,     // no savedata.ini: a new player, everything reads 0; a backup is not used
-    Damaged,    // savedata.ini was damaged and no usable backup exists: everything reads 0
+    Damaged,    // savedata.ini could not be used and no usable backup exists: everything reads 0
 };
 
 class SaveFile {
@@ -73,9 +78,15 @@ public:
     SaveFile& operator=(const SaveFile&) = delete;
 
     // Reads the 33 keys into `state`; a missing file, section, key or unreadable value reads 0.
-    // Removes a stale savedata.ini.tmp first, and after a good read of savedata.ini replaces the
-    // backup with a copy of it (a failure there is ignored).
+    // Removes stale temporary files first. A file that is damaged (empty, all zero bytes, cut
+    // short, not text, none of the game's keys) or cannot be read is set aside and the backup
+    // read instead; a file the game sealed and nothing changed since replaces the backup (a
+    // failure there is only logged).
     LoadSource loadAll(GameState& state);
+
+    // What the player is told about the file at this start, in one line for the screen; empty
+    // when all is well. The log has the details.
+    const std::string& notice() const;
 
     // Writes each key's current value in the given order as one atomic commit. Returns false
     // when the commit failed; the old file is then untouched and nothing else happens. The keys

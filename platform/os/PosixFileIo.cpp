@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,14 +105,19 @@ std::error_code PosixFileIo::unlink(const std::string& path) {
 std::error_code PosixFileIo::readFile(const std::string& path, std::size_t maxBytes,
                                       std::string& bytes) {
     bytes.clear();
-    const int fd = openRetrying(path.c_str(), O_RDONLY);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = openRetrying(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
-        return lastError();
+        return errno == ENXIO ? notARegularFile() : lastError(); // ENXIO: a device or socket
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const std::error_code failed = lastError();
         ::close(fd);
         return failed;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notARegularFile();
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         ::close(fd);
@@ -145,6 +152,53 @@ std::error_code PosixFileIo::readFile(const std::string& path, std::size_t maxBy
 bool PosixFileIo::exists(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::optional<std::string> PosixFileIo::linkTarget(const std::string& path) {
+    // Links to links are followed as the system follows them, up to its own limit of hops.
+    constexpr int kMostHops = 40;
+    std::string at = path;
+    bool linked = false;
+    for (int hop = 0; hop < kMostHops; ++hop) {
+        struct stat info {};
+        if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX),
+                           '\0');
+        const ssize_t length = ::readlink(at.c_str(), target.data(), target.size());
+        if (length <= 0)
+            break;
+        target.resize(static_cast<std::size_t>(length));
+        if (target.front() != '/') {
+            const std::size_t slash = at.rfind('/');
+            if (slash != std::string::npos)
+                target = at.substr(0, slash + 1) + target;
+        }
+        at = std::move(target);
+        linked = true;
+    }
+    if (!linked)
+        return std::nullopt;
+    return at;
+}
+
+std::error_code PosixFileIo::listFolder(const std::string& folder,
+                                        std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return lastError();
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return {};
+}
+
+std::string PosixFileIo::temporaryPathFor(const std::string& path) {
+    return path + "." + std::to_string(::getpid()) + ".tmp";
 }
 
 #ifndef __EMSCRIPTEN__

@@ -7,7 +7,8 @@ namespace platform::os {
 
 // Interrupted calls are retried and short writes continued, so write() always reports the whole
 // request or an error. flush() is fsync, or fcntl(F_FULLFSYNC) on Apple systems, where fsync
-// leaves the data in the drive's own cache; flushFolder() fsyncs the folder.
+// leaves the data in the drive's own cache; flushFolder() fsyncs the folder. readFile() opens
+// without waiting (O_NONBLOCK) and reads only regular files.
 class PosixFileIo : public FileIo {
 public:
     std::error_code openWrite(const std::string& path, FileHandle& file) override;
@@ -21,6 +22,10 @@ public:
     std::error_code readFile(const std::string& path, std::size_t maxBytes,
                              std::string& bytes) override;
     bool exists(const std::string& path) override;
+    std::optional<std::string> linkTarget(const std::string& path) override;
+    std::error_code listFolder(const std::string& folder, std::vector<std::string>& names) override;
+    // `path` followed by this process's id and ".tmp".
+    std::string temporaryPathFor(const std::string& path) override;
 };
 
 } // namespace platform::os

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -138,6 +139,10 @@ std::error_code WindowsFileIo::readFile(const std::string& path, std::size_t max
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return lastError();
+    if (GetFileType(handle) != FILE_TYPE_DISK) { // a pipe or a device: never read
+        CloseHandle(handle);
+        return notARegularFile();
+    }
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(handle, &size)) {
         const std::error_code failed = lastError();
@@ -174,6 +179,37 @@ std::error_code WindowsFileIo::readFile(const std::string& path, std::size_t max
 bool WindowsFileIo::exists(const std::string& path) {
     std::wstring wide;
     return widen(path, wide) && GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::error_code WindowsFileIo::listFolder(const std::string& folder,
+                                          std::vector<std::string>& names) {
+    names.clear();
+    std::wstring pattern;
+    if (!widen(folder.empty() ? std::string(".") : folder, pattern))
+        return badName();
+    pattern += L"\\*";
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return lastError();
+    do {
+        const std::wstring_view wide = found.cFileName;
+        if (wide == L"." || wide == L"..")
+            continue;
+        const int length = WideCharToMultiByte(
+            CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+        std::string name(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+        if (length > 0)
+            WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), name.data(),
+                                length, nullptr, nullptr);
+        names.push_back(std::move(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return {};
+}
+
+std::string WindowsFileIo::temporaryPathFor(const std::string& path) {
+    return path + "." + std::to_string(GetCurrentProcessId()) + ".tmp";
 }
 
 std::unique_ptr<FileIo> makeSystemFileIo() { return std::make_unique<WindowsFileIo>(); }

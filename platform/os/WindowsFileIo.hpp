@@ -22,6 +22,9 @@ public:
     std::error_code readFile(const std::string& path, std::size_t maxBytes,
                              std::string& bytes) override;
     bool exists(const std::string& path) override;
+    std::error_code listFolder(const std::string& folder, std::vector<std::string>& names) override;
+    // `path` followed by this process's id and ".tmp".
+    std::string temporaryPathFor(const std::string& path) override;
 };
 
 } // namespace platform::os

@@ -1,5 +1,7 @@
 #include "GameHost.hpp"
 
+#include "state/SaveSeal.hpp"
+
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,11 +130,13 @@ bool GameHost::logged(std::string_view text) const {
                        [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
-std::string GameHost::saveFileText() const {
+std::string GameHost::rawSaveFileText() const {
     std::ifstream in(saveFolder_ + "/savedata.ini", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string GameHost::saveFileText() const { return state::inspect(rawSaveFileText()).record; }
 
 } // namespace game_tests

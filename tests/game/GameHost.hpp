@@ -74,7 +74,10 @@ public:
     const std::vector<platform::DrawCall>& lastFrame() const { return canvas_.lastFrame(); }
 
     std::string saveFolder() const { return saveFolder_; }
+    // The record in savedata.ini: the file without the game's first line and its seal.
     std::string saveFileText() const;
+    // The file as it is on disk, every byte.
+    std::string rawSaveFileText() const;
 
     // The build's asset folder as the game loads it, read once per test program.
     static const app::LoadedAssets& buildAssets();

@@ -5,6 +5,7 @@
 #include "platform/Random.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 
 #include <algorithm>
 #include <array>
@@ -160,7 +161,9 @@ struct HostileCase {
     std::string backup = {};
 };
 
-bool writable(Setup setup) { return setup == Setup::File || setup == Setup::FileAndBackup; }
+bool writable(Setup setup) {
+    return setup == Setup::File || setup == Setup::FileAndBackup || setup == Setup::Folder;
+}
 
 const std::string kReturningPlayer = "[prefs]\nfirstlaunch=1\n[fakemoney]\n";
 
@@ -216,35 +219,36 @@ const HostileCase kCases[] = {
     {"Binary",
      Setup::File,
      binaryNoise(),
-     {"lines hold NUL bytes; they are kept but not read",
-      "savedata.ini holds none of the game's keys; everything reads as 0"},
+     {"savedata.ini is not a save file: line 1 holds",
+      "it is kept as savedata.ini.damaged-1, and there is no usable savedata.ini.bak"},
      0},
     {"Empty",
      Setup::File,
      "",
-     {"savedata.ini is empty and there is no usable savedata.ini.bak; everything reads as 0"},
+     {"savedata.ini is empty; it is kept as savedata.ini.damaged-1, and there is no usable "
+      "savedata.ini.bak; everything reads as 0"},
      0},
     {"EmptyWithABackup",
      Setup::FileAndBackup,
      "",
-     {"savedata.ini is empty; loaded savedata.ini.bak"},
+     {"savedata.ini is empty; it is kept as savedata.ini.damaged-1; loaded savedata.ini.bak"},
      77,
      kReturningPlayer + "credit=77\n"},
     {"SaveFileIsAFolder",
      Setup::Folder,
      "",
-     {"savedata.ini cannot be read (Is a directory) and there is no usable savedata.ini.bak",
-      "(Is a directory); play goes on, and nothing is saved until it can be"},
+     {"savedata.ini is not a regular file (a pipe, a device or a folder); it is kept as "
+      "savedata.ini.unreadable-1, and there is no usable savedata.ini.bak"},
      0},
     {"ReadOnlyFolder",
      Setup::ReadOnlyFolder,
-     kReturningPlayer + "credit=60\n",
+     state::sealed(kReturningPlayer + "credit=60\n"),
      {"savedata.ini.bak cannot be written (Permission denied); this run keeps no backup",
       "(Permission denied); play goes on, and nothing is saved until it can be"},
      60},
     {"ReadOnlyFileSystem",
      Setup::ReadOnlyFileSystem,
-     kReturningPlayer + "credit=60\n",
+     state::sealed(kReturningPlayer + "credit=60\n"),
      {"savedata.ini.bak cannot be written (Read-only file system); this run keeps no backup",
       "(Read-only file system); play goes on, and nothing is saved until it can be"},
      60},
@@ -311,8 +315,11 @@ TEST_P(HostileSave, PlayGoesOnAndTheLogSaysWhatWasWrong) {
 
     if (!writable(c.setup)) {
         EXPECT_EQ(readBytes(file), before) << "the unwritable file changed";
-        EXPECT_EQ(fs::is_directory(file), c.setup == Setup::Folder);
         return;
+    }
+    if (c.setup == Setup::Folder) {
+        EXPECT_TRUE(fs::is_directory(folder.path() / "savedata.ini.unreadable-1"))
+            << "the folder is kept, set aside";
     }
     // What play saved is what the next start reads, the launch counted.
     GameHost next(Seed{6}, folder.string());

@@ -156,6 +156,7 @@ private:
     void restartProgram() {
         SavedValues expected = savedValuesOf(game_->state());
         double& launches = expected[static_cast<std::size_t>(SaveKey::firstlaunch)];
+        editedBeforeStart_ = false;
         const bool promptDue = launches > 0 && oneIn(kPromptStartOneIn);
         if (promptDue)
             editFile(SaveKey::firstlaunch, launches = 4);
@@ -179,7 +180,9 @@ private:
     }
 
     // The player edits one value of savedata.ini between two runs.
+    // A hand edit between two runs.
     void editFile(SaveKey key, double value) {
+        editedBeforeStart_ = true;
         const std::string path = folder_.string() + "/" + std::string(state::kSaveFileName);
         state::IniDocument file(readFile(path));
         file.setNumber(state::sectionOf(key), state::nameOf(key), value);
@@ -264,8 +267,10 @@ private:
 
     void checkRecord() {
         // Healthy play on a healthy disk has nothing to report.
-        if (!game_->logLines().empty())
-            return fail("the game logged: " + game_->logLines().front());
+        for (const std::string& line : game_->logLines())
+            // The player's own edit, which the game reads as it stands and says so.
+            if (!(editedBeforeStart_ && line.find("was changed outside the game") != line.npos))
+                return fail("the game logged: " + line);
         const state::GameState& s = game_->state();
         if (!(s.credit >= 0))
             return fail("credit is " + state::formatNumber(s.credit));
@@ -338,6 +343,7 @@ private:
     int starts_ = 0;
     std::size_t soundsSeen_ = 0;
     bool failed_ = false;
+    bool editedBeforeStart_ = false; // the file was edited by hand before this program start
     bool messageUp_ = false;
     bool drawingSeen_ = false;
     bool welcomeUp_ = false;

@@ -2,9 +2,11 @@
 #include "screens/HelpScreen.hpp"
 #include "screens/RatingPrompt.hpp"
 #include "screens/StatsScreen.hpp"
+#include "state/SaveSeal.hpp"
 #include "support/DrawPrediction.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -298,6 +300,35 @@ TEST(Stats, ANegativeLaunchCountIsNeitherCountedNorGrantedOver) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_THAT(text, HasSubstr("firstlaunch=-1\n"));
     EXPECT_THAT(text, HasSubstr("credit=5000\n"));
+}
+
+TEST(Title, ADamagedSaveFileLoadsItsLastGoodCopyAndThePlayerIsTold) {
+    // One NUL byte in a line of the file the game sealed: the backup taken at the last start
+    // holds the record, and the statistics screen must not take the player for a new one.
+    testing_support::TempFolder folder;
+    const std::string record = "[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=1234.56\n";
+    std::string damaged = state::sealed(record);
+    damaged[damaged.find("[prefs]") + 3] = '\0';
+    std::ofstream(folder.path() / "savedata.ini", std::ios::binary) << damaged;
+    std::ofstream(folder.path() / "savedata.ini.bak", std::ios::binary) << state::sealed(record);
+
+    GameHost game(Seed{}, folder.string());
+    game.start();
+    game.step();
+    EXPECT_EQ(game.state().credit, 1234.56);
+    EXPECT_TRUE(game.drewText("Your save file was damaged, so its last good copy was loaded."));
+    EXPECT_TRUE(game.logged("savedata.ini is not a save file: line 2 holds a NUL byte"));
+    game.press("Play");
+    game.step();
+    EXPECT_FALSE(game.exists("MessageBox")) << "no welcome for a returning player";
+    EXPECT_EQ(game.state().credit, 1234.56);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "savedata.ini.damaged-1"));
+
+    GameHost later(Seed{}, folder.string());
+    later.start();
+    later.step();
+    for (const std::string& text : later.textsDrawn())
+        EXPECT_EQ(text.find("save file"), std::string::npos) << "told once: " << text;
 }
 
 TEST(Stats, FiguresForExampleRecords) {

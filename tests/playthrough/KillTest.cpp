@@ -740,7 +740,6 @@ void require(bool ok, const std::string& what) {
 // ChainFailure naming the kill and what the file held.
 void runChain(const std::string& saves, std::uint64_t seed, std::uint64_t kills, Figures& figures) {
     const std::string main = saves + "/savedata.ini";
-    const std::string temporary = main + ".tmp";
     playthrough::LaunchSetup setup{
         SURGE_KENO_ASSET_DIR, saves, 0, kWindowWidth, kWindowHeight, platform::PlatformKind::Linux};
     // As the program keeps it, beside the save file.
@@ -774,6 +773,8 @@ void runChain(const std::string& saves, std::uint64_t seed, std::uint64_t kills,
             runChild(setup, seed ^ (kill * 0x9E3779B97F4A7C15ULL), ends[1]);
         }
         close(ends[1]);
+        // The child's commits write under a temporary name of its own process.
+        const std::string temporary = main + "." + std::to_string(child.pid) + ".tmp";
         ReportReader reports(ends[0], startupCommits(record));
         std::string missed; // what the child failed to report in time
 

@@ -27,6 +27,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -51,7 +52,7 @@ const std::string kStartFile = "\xEF\xBB\xBF; Surge Keno\r\n"
                                "\r\n"
                                "[window]\r\n"
                                "credit=999\r\n"
-                               "size=1280x720\0\0\r\n"s
+                               "size=1280x720\r\n"
                                "[fakemoney]\r\n"
                                "credit=42.5\r\n"
                                "credit=7\r\n"
@@ -130,7 +131,6 @@ TEST(SaveFileCrash, KilledAtRandomMomentsTheFileHoldsTheLastOrInFlightEvent) {
 
     testing_support::TempFolder folder;
     const std::string main = folder.string() + "/savedata.ini";
-    const std::string temporary = main + ".tmp";
     save_tests::writeText(main, kStartFile);
     const std::vector<std::string> startForeign = foreignLines(kStartFile);
     std::vector<std::string> withStats = startForeign;
@@ -174,7 +174,7 @@ TEST(SaveFileCrash, KilledAtRandomMomentsTheFileHoldsTheLastOrInFlightEvent) {
         ::kill(child.pid, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
-        child.pid = -1;
+        const pid_t childPid = std::exchange(child.pid, -1);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the child stopped by itself with code " << WEXITSTATUS(status)
             << " (2: a commit failed, 3: it did not load the main file)";
@@ -183,7 +183,8 @@ TEST(SaveFileCrash, KilledAtRandomMomentsTheFileHoldsTheLastOrInFlightEvent) {
 
         const std::uint64_t confirmed = acks.empty() ? done : acks.back();
         ASSERT_GE(confirmed, done);
-        if (io.exists(temporary))
+        // The child's commit in progress, under the temporary name of its process.
+        if (io.exists(main + "." + std::to_string(childPid) + ".tmp"))
             ++midCommit;
         while (states.size() < confirmed + 2) {
             GameState next = states.back();

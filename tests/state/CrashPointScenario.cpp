@@ -5,6 +5,7 @@
 #include "state/AtomicWrite.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 #include "state/Startup.hpp"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ const std::string kOlderFile = "\xEF\xBB\xBF; Surge Keno 1.4\r\n"
                                "\r\n"
                                "[window]\r\n"
                                "credit=999\r\n"
-                               "size=1280x720\0\0\r\n"
+                               "size=1280x720\r\n"
                                "[fakemoney]\r\n"
                                "credit=4.5\r\n"
                                "credit=7\r\n"
@@ -160,17 +161,16 @@ std::vector<ScenarioStart> scenarioStarts() {
     return {
         {"an older version's folder",
          {{std::string(state::kSaveFileName), kOlderFile},
-          {state::temporaryPathFor(std::string(state::kSaveFileName)), kStaleTemporary},
+          {std::string(state::kSaveFileName) + ".tmp", kStaleTemporary},
           {std::string(state::kBackupFileName), kOlderBackup},
-          {state::temporaryPathFor(std::string(state::kBackupFileName)), kStaleBackupTemporary}}},
+          {std::string(state::kBackupFileName) + ".tmp", kStaleBackupTemporary}}},
         {"a new player's empty folder", {}},
     };
 }
 
 CommitTracker::CommitTracker(platform::FileIo& inner, const std::string& folder,
                              const FolderFiles& start)
-    : inner_(inner), main_(pathIn(folder, state::kSaveFileName)),
-      temporary_(state::temporaryPathFor(main_)) {
+    : inner_(inner), main_(pathIn(folder, state::kSaveFileName)), temporary_(main_ + ".tmp") {
     const auto file = start.find(std::string(state::kSaveFileName));
     texts_.push_back(file == start.end() ? std::nullopt : std::optional(file->second));
     states_.push_back(valuesIn(texts_[0]));
@@ -285,13 +285,15 @@ std::optional<std::string> problemAfterCrash(platform::FileIo& io, const std::st
         };
         if (!keptFrom(committed) && !keptFrom(committed + 1))
             return "a line that is not the game's changed" + which + ":\n" + text;
-        if (io.readFile(pathIn(folder, state::kBackupFileName), state::kMaxSaveFileBytes, backup) ||
-            backup != text)
+        // Only a file the game sealed replaces the backup; an older version's file leaves it.
+        const bool whole = state::inspect(text).condition == state::FileCondition::Whole;
+        if (whole && (io.readFile(pathIn(folder, state::kBackupFileName), state::kMaxSaveFileBytes,
+                                  backup) ||
+                      backup != text))
             return "the backup is not a copy of the file loaded" + which;
     }
     for (const std::string& temporary :
-         {state::temporaryPathFor(main),
-          state::temporaryPathFor(pathIn(folder, state::kBackupFileName))}) {
+         {main + ".tmp", pathIn(folder, state::kBackupFileName) + ".tmp"}) {
         if (io.exists(temporary))
             return temporary + " was left after the load" + which;
     }

@@ -5,6 +5,7 @@
 #include "SaveTestSupport.hpp"
 #include "platform/os/PosixFileIo.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 #include "support/TempFolder.hpp"
 
 #include <filesystem>
@@ -29,7 +30,7 @@ std::map<std::string, std::string> snapshot(const std::filesystem::path& folder)
 TEST(OverlayFileIo, TheSaveFileReadsTheRecordAndWritesNothingToDisk) {
     testing_support::TempFolder folder;
     const std::string main = folder.string() + "/savedata.ini";
-    writeText(main, "[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=1234.5\n");
+    writeText(main, state::sealed("[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=1234.5\n"));
     const auto before = snapshot(folder.path());
 
     platform::os::PosixFileIo disk;
@@ -43,7 +44,8 @@ TEST(OverlayFileIo, TheSaveFileReadsTheRecordAndWritesNothingToDisk) {
 
     std::string seen;
     ASSERT_FALSE(overlay.readFile(main, 1 << 20, seen));
-    EXPECT_EQ(seen, "[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=99\n") << "the run sees its own";
+    EXPECT_EQ(state::inspect(seen).record, "[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=99\n")
+        << "the run sees its own";
     EXPECT_TRUE(overlay.exists(folder.string() + "/savedata.ini.bak"));
     EXPECT_EQ(snapshot(folder.path()), before) << "nothing reached the disk";
 

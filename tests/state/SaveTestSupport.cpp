@@ -1,6 +1,7 @@
 #include "SaveTestSupport.hpp"
 
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 
 #include <array>
 #include <bit>
@@ -156,6 +157,13 @@ std::optional<std::string> readText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::optional<std::string> readRecord(const std::string& path) {
+    std::optional<std::string> text = readText(path);
+    if (!text)
+        return std::nullopt;
+    return state::inspect(*text).record;
+}
+
 void writeText(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -222,6 +230,22 @@ std::vector<std::string> foreignLines(const std::string& text) {
         if (!owned)
             out.push_back(whole);
     }
+    // The game's own first line and its seal, the last line, are not foreign either. A byte
+    // order mark before the game's line stays at the start of what follows.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (!out.empty()) {
+        std::string_view opening = out.front();
+        const bool bom = opening.starts_with(kBom);
+        if (bom)
+            opening.remove_prefix(kBom.size());
+        if (opening.starts_with(state::kSaveFileHeading)) {
+            out.erase(out.begin());
+            if (bom && !out.empty())
+                out.front().insert(0, kBom);
+        }
+    }
+    if (!out.empty() && out.back().starts_with("; sealed "))
+        out.pop_back();
     return out;
 }
 

@@ -70,9 +70,12 @@ private:
 
 std::optional<std::string> readText(const std::string& path);
 void writeText(const std::string& path, const std::string& bytes);
+// The record a save file holds: its text without the game's first line and seal.
+std::optional<std::string> readRecord(const std::string& path);
 
 // The lines of `text` with their endings (LF, CRLF or a lone CR), minus the first occurrence of
-// each of the 33 saved keys inside its own section: the lines a commit must never touch.
+// each of the 33 saved keys inside its own section and minus the game's first line and seal:
+// the lines a commit must never touch.
 // Written apart from the game's reader, as a check on it.
 std::vector<std::string> foreignLines(const std::string& text);
 

@@ -6,6 +6,7 @@
 #include "platform/Random.hpp"
 #include "platform/os/PosixFileIo.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 #include "support/TempFolder.hpp"
 
 #include <algorithm>
@@ -30,14 +31,14 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// The one line each commit added or changed, in commit order; "?" for a commit that did not
-// change exactly one line.
+// The one line of the record each commit added or changed, in commit order; "?" for a commit
+// that did not change exactly one line.
 std::vector<std::string> changedLines(const std::optional<std::string>& start,
                                       const std::vector<std::string>& commits) {
     std::vector<std::string> out;
     std::vector<std::string> before = start ? linesOf(*start) : std::vector<std::string>{};
     for (const std::string& commit : commits) {
-        std::vector<std::string> after = linesOf(commit);
+        std::vector<std::string> after = linesOf(state::inspect(commit).record);
         std::vector<std::string> sortedBefore = before;
         std::vector<std::string> sortedAfter = after;
         std::sort(sortedBefore.begin(), sortedBefore.end());
@@ -199,7 +200,7 @@ TEST(Startup, WritesDefaultsAndCountsLaunchesAsThePlayerExpects) {
         EXPECT_EQ(changedLines(c.file, io.commitsTo("/savedata.ini")), c.commits);
         EXPECT_EQ(outcome.ratingPromptDue, c.ratingPromptDue);
         if (c.fileAfter) {
-            EXPECT_EQ(readText(path), c.fileAfter);
+            EXPECT_EQ(save_tests::readRecord(path), c.fileAfter);
         }
         EXPECT_EQ(state.denom, c.denom);
         EXPECT_EQ(state.music, c.music);
