@@ -5,6 +5,7 @@
 #include "platform/OverlayFileIo.hpp"
 #include "platform/Random.hpp"
 #include "platform/Utf8Path.hpp"
+#include "platform/os/FolderLock.hpp"
 #include "platform/os/SystemFileIo.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/FramePacer.hpp"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -149,6 +151,24 @@ int main(int argc, char* argv[]) {
     const std::string saveDir = findSaveDir(*options, screenshot);
     if (saveDir.empty())
         return fail("surge-keno: no folder to keep the save file in", dialogs);
+    // One game per save folder: a second copy would save over the first one's games. A
+    // screenshot writes nothing and needs no lock.
+    std::unique_ptr<platform::os::FolderLock> folderLock;
+    if (!screenshot) {
+        platform::os::FolderLock::Outcome locked{};
+        std::error_code lockError;
+        folderLock = platform::os::FolderLock::acquire(saveDir, locked, lockError);
+        if (locked == platform::os::FolderLock::Outcome::InUse)
+            return fail("Surge Keno is already running on the save folder " + saveDir +
+                            ". Play on in that window: two games on one record would save over "
+                            "each other's games.",
+                        dialogs);
+        if (locked == platform::os::FolderLock::Outcome::Failed)
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION,
+                        "the save folder %s cannot be locked (%s); another copy of the game on it "
+                        "would go unnoticed",
+                        saveDir.c_str(), lockError.message().c_str());
+    }
 
     platform::sdl::CanvasOptions canvasOptions;
 #ifndef __EMSCRIPTEN__

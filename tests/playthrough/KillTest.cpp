@@ -170,6 +170,7 @@ void apply(Tally& tally, const Event& e) {
 constexpr int kChildStartFailed = 3;
 constexpr int kChildLost = 4; // the game did not do what the player expected
 constexpr int kChildPipeFailed = 5;
+constexpr int kChildFolderInUse = 6; // a second copy found the save folder held, as it must
 
 // Half the canvas's size: small, because the software renderer's cost grows with the window's
 // pixels, and at half scale nearly every sprite rasterises to the size asked for, which the
@@ -454,6 +455,8 @@ private:
     try {
         playthrough::SdlLaunch launch(setup);
         ChildPlayer(launch, choices, reportFd).run();
+    } catch (const playthrough::FolderInUse&) {
+        _exit(kChildFolderInUse);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "kill test child: %s\n", failure.what());
     }
@@ -723,7 +726,8 @@ struct Figures {
     std::uint64_t games = 0; // on the record at the end
     std::uint64_t grants = 0;
     std::uint64_t starts = 0;
-    double startSeconds = 0; // from the fork to the start-up's confirmation, summed
+    double startSeconds = 0;        // from the fork to the start-up's confirmation, summed
+    std::uint64_t secondCopies = 0; // started while a game held the folder, and refused
 };
 static_assert(std::is_trivially_copyable_v<Figures>);
 
@@ -806,6 +810,22 @@ void runChain(const std::string& saves, std::uint64_t seed, std::uint64_t kills,
                 missed = "the child confirmed no start-up";
             figures.startSeconds += std::chrono::duration<double>(Clock::now() - forked).count();
             ++figures.starts;
+            // Now and then a second copy of the game on the same folder, while the first plays:
+            // it must find the folder held and leave without writing anything.
+            if (missed.empty() && timing.uniform(1, 4) == 1) {
+                std::fflush(nullptr);
+                const pid_t second = fork();
+                require(second >= 0, "no fork");
+                if (second == 0)
+                    runChild(setup, 0, -1);
+                int secondStatus = 0;
+                require(waitpid(second, &secondStatus, 0) == second, "the second copy was lost");
+                require(WIFEXITED(secondStatus) && WEXITSTATUS(secondStatus) == kChildFolderInUse,
+                        at + "a second copy on the same folder did not find it in use");
+                require(!exists(main + "." + std::to_string(second) + ".tmp"),
+                        at + "the second copy wrote");
+                ++figures.secondCopies;
+            }
             if (!missed.empty()) {
                 // Killed at once; the checks below tell what became of the child.
             } else if (aim == Aim::Anywhere) {
@@ -982,6 +1002,7 @@ TEST(KillTest, KilledAtRandomMomentsTheGameLeavesTheLastOrTheInFlightCommit) {
         total.grants += figures.grants;
         total.starts += figures.starts;
         total.startSeconds += figures.startSeconds;
+        total.secondCopies += figures.secondCopies;
     }
 
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
@@ -995,7 +1016,7 @@ TEST(KillTest, KilledAtRandomMomentsTheGameLeavesTheLastOrTheInFlightCommit) {
         std::cout << (k > 0 ? ", " : "") << total.inFlightByKind[k] << " "
                   << nameOf(static_cast<EventKind>(k));
     std::cout << "); " << total.games << " games on the records; " << total.grants
-              << " low-credit grants; start-up "
+              << " low-credit grants; " << total.secondCopies << " second copies refused; start-up "
               << (total.starts > 0 ? total.startSeconds / static_cast<double>(total.starts) * 1000
                                    : 0.0)
               << " ms; seed " << seed << "\n";
@@ -1003,6 +1024,7 @@ TEST(KillTest, KilledAtRandomMomentsTheGameLeavesTheLastOrTheInFlightCommit) {
     RecordProperty("midCommit", std::to_string(total.midCommit));
     EXPECT_GE(total.midCommit * 10, total.kills)
         << "fewer than a tenth of the kills landed inside a commit: the run proves too little";
+    EXPECT_GT(total.secondCopies, 0u) << "no second copy was started beside a game";
 }
 
 } // namespace

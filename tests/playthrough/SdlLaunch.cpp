@@ -2,6 +2,7 @@
 
 #include "app/GameAssets.hpp"
 #include "platform/headless/HeadlessShell.hpp"
+#include "platform/os/FolderLock.hpp"
 #include "platform/os/SystemFileIo.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/Automation.hpp"
@@ -27,6 +28,7 @@ app::AssetReader sdlAssetReader() {
 
 // Declared in the order the program's entry makes them, so they end in the reverse order.
 struct SdlLaunch::Parts {
+    std::unique_ptr<platform::os::FolderLock> folderLock;
     std::unique_ptr<platform::sdl::SdlSystem> system;
     app::LoadedAssets assets;
     std::unique_ptr<platform::sdl::SdlCanvas> canvas;
@@ -40,6 +42,12 @@ struct SdlLaunch::Parts {
 SdlLaunch::SdlLaunch(const LaunchSetup& setup) : parts_(std::make_unique<Parts>()) {
     Parts& p = *parts_;
     std::string error;
+    // One game per save folder, as the program's entry makes sure.
+    platform::os::FolderLock::Outcome locked{};
+    std::error_code lockError;
+    p.folderLock = platform::os::FolderLock::acquire(setup.saveFolder, locked, lockError);
+    if (locked == platform::os::FolderLock::Outcome::InUse)
+        throw FolderInUse("the save folder " + setup.saveFolder + " is in use");
     // The play-through never opens a window on a real display or sound on a real card.
     platform::sdl::forceHeadlessDrivers();
     p.system = platform::sdl::SdlSystem::start(error);

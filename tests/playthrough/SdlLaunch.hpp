@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -47,10 +48,16 @@ enum class BackKey { Escape, Backspace };
 // The differences from the program: the shell only records the addresses it is asked to open,
 // the seed is fixed and frames are stepped back to back without pacing. The dummy video driver
 // and the setup's audio driver are forced over anything the environment asks for.
+// Another game holds the save folder: this one does not start.
+struct FolderInUse : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class SdlLaunch {
 public:
-    // Starts SDL and the game's parts and runs the game's start-up onto the title screen.
-    // Throws std::runtime_error naming the part that failed to start.
+    // Takes the save folder's lock, starts SDL and the game's parts and runs the game's start-up
+    // onto the title screen. Throws FolderInUse when another game holds the folder, and
+    // std::runtime_error naming the part that failed to start.
     explicit SdlLaunch(const LaunchSetup& setup);
     ~SdlLaunch();
     SdlLaunch(const SdlLaunch&) = delete;

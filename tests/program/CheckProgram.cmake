@@ -79,6 +79,23 @@ elseif(CASE STREQUAL "missing-asset")
     string(FIND "${err}" "sprites/sTitleLogo.svg" named)
     expect("the message names the missing file" named GREATER -1)
     expect("nothing is drawn" NOT EXISTS ${WORK}/title.png)
+elseif(CASE STREQUAL "second-copy")
+    # While another process holds the save folder (flock(1) takes the same lock the game does),
+    # the game says the folder is in use and plays nothing over it.
+    set(save ${WORK}/save)
+    file(WRITE ${save}/savedata.ini "[prefs]\nfirstlaunch=2\n[fakemoney]\ncredit=12.5\n")
+    file(SHA256 ${save}/savedata.ini before)
+    find_program(FLOCK flock REQUIRED)
+    execute_process(COMMAND ${FLOCK} -n ${save}/savedata.ini.lock
+                            ${GAME} --save-dir ${save} --assets ${ASSETS} --quit-after 30
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+    expect("a second copy must not start" NOT rc EQUAL 0)
+    string(FIND "${err}" "already running on the save folder" said)
+    expect("it says the folder is in use" said GREATER -1)
+    file(SHA256 ${save}/savedata.ini after)
+    expect("and changes nothing" before STREQUAL after)
+    run(--save-dir ${save} --assets ${ASSETS} --quit-after 1)
+    expect("once the folder is free the game starts" rc EQUAL 0)
 elseif(CASE STREQUAL "no-display")
     # A machine with no display server, and SDL left to choose its video driver.
     foreach(variable DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER)
