@@ -1,4 +1,5 @@
-// The one rule for showing numbers: no decimals when whole, exactly two otherwise.
+// The one rule for writing numbers: no decimals when whole, exactly two otherwise. A figure drawn
+// on screen goes through FigureText, which keeps this text wherever it fits its place.
 #pragma once
 
 #include <string>

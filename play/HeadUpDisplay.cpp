@@ -1,5 +1,6 @@
 #include "play/HeadUpDisplay.hpp"
 
+#include "engine/FigureText.hpp"
 #include "engine/NumberText.hpp"
 #include "platform/Canvas.hpp"
 #include "play/Money.hpp"
@@ -15,29 +16,13 @@ namespace {
 using platform::Align;
 using platform::FontRole;
 
-// One labelled meter: the label at its left edge, the figure right-aligned at its right end.
-struct Meter {
-    const char* label;
-    double left;
-    double right;
-    double top;
-};
-
-constexpr Meter kBet{"BET", 210, 330, 604};
-constexpr Meter kPaid{"PAID", 338, 458, 604};
-constexpr Meter kCredit{"CREDIT", 466, 714, 604};
-constexpr Meter kMarked{"MARKED", 8, 196, 478};
-constexpr Meter kHit{"HIT", 8, 196, 510};
-constexpr double kLabelInset = 8;
-constexpr double kFigureInset = 8;
-constexpr double kFigureDrop = 1; // the figures' font sits a pixel lower than the labels'
-
 constexpr double kLeftColumnCentre = 102;
 constexpr double kDenominationTop = 418;
 constexpr double kPromptCentre = 532;
 constexpr double kPromptTop = 306;
 constexpr double kPanelLeft = 20;
 constexpr double kPanelRight = 184;
+static_assert(kPaytableWin.right == kPanelRight);
 constexpr double kPanelHeadingTop = 158;
 constexpr double kPanelFirstRowTop = 190;
 constexpr double kPanelRowSpacing = 28;
@@ -61,7 +46,9 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
                     kPanelHeadingTop);
     canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kPanelRight,
                     kPanelHeadingTop);
-    const int spots = static_cast<int>(s.numberspicked);
+    // Only the game sets the marks, to 0..10; any other count has no paytable rows.
+    const double marked = s.numberspicked;
+    const int spots = marked >= 0 && marked <= kMaxSpots ? static_cast<int>(marked) : 0;
     const int first = leastWinningHits(spots);
     if (first == 0)
         return;
@@ -69,8 +56,9 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
         const double top = kPanelFirstRowTop + kPanelRowSpacing * (hits - first);
         canvas.drawText(engine::numberText(hits), FontRole::Standard, colours.panelText,
                         Align::Left, kPanelLeft, top);
-        canvas.drawText(engine::numberText(s.bet * pay(spots, hits)), FontRole::Standard,
-                        colours.panelText, Align::Right, kPanelRight, top);
+        canvas.drawText(engine::numberFigure(s.bet * pay(spots, hits), kPaytableWin.characters),
+                        kPaytableWin.role, colours.panelText, kPaytableWin.align, kPaytableWin.x(),
+                        top);
     }
 }
 
@@ -93,21 +81,25 @@ void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s) {
     const HudColours& colours = hudColours(s.theme);
 
     // The labels, then the denomination, then the figures.
-    for (const Meter* meter : {&kBet, &kPaid, &kCredit, &kMarked, &kHit})
+    for (const Meter* meter : {&kBetMeter, &kPaidMeter, &kCreditMeter, &kMarkedMeter, &kHitMeter})
         canvas.drawText(meter->label, FontRole::HudLabel, colours.label, Align::Left,
-                        meter->left + kLabelInset, meter->top);
+                        meter->labelLeft, meter->top);
     canvas.drawText(std::to_string(playedDenomination(s.denom)) + "\xC2\xA2", FontRole::Large,
                     colours.denomination, Align::Centre, kLeftColumnCentre, kDenominationTop);
     const auto figure = [&](const Meter& meter, const std::string& text) {
-        canvas.drawText(text, FontRole::Standard, colours.figure, Align::Right,
-                        meter.right - kFigureInset, meter.top + kFigureDrop);
+        canvas.drawText(text, meter.figure.role, colours.figure, meter.figure.align,
+                        meter.figure.x(), meter.top + kFigureDrop);
     };
-    figure(kBet, engine::numberText(s.bet));
-    figure(kPaid, engine::numberText(s.paid));
-    figure(kMarked, engine::numberText(s.numberspicked));
-    figure(kHit, engine::numberText(s.hit));
-    figure(kCredit,
-           s.showcredits == 1 ? engine::numberText(s.credits) : engine::dollarText(s.credit));
+    const auto number = [](const Meter& meter, double value) {
+        return engine::numberFigure(value, meter.figure.characters);
+    };
+    figure(kBetMeter, number(kBetMeter, s.bet));
+    figure(kPaidMeter, number(kPaidMeter, s.paid));
+    figure(kMarkedMeter, number(kMarkedMeter, s.numberspicked));
+    figure(kHitMeter, number(kHitMeter, s.hit));
+    figure(kCreditMeter, s.showcredits == 1
+                             ? number(kCreditMeter, s.credits)
+                             : engine::dollarFigure(s.credit, kCreditMeter.figure.characters));
 
     if (s.ispicking == 0)
         canvas.drawText(s.session == 0 ? kFirstPrompt : kLaterPrompt, FontRole::Standard,

@@ -1,12 +1,14 @@
 #include "screens/StatsScreen.hpp"
 
-#include "engine/NumberText.hpp"
+#include "engine/FigureText.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "screens/DialogStyle.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace screens {
@@ -27,19 +29,35 @@ constexpr double kCreditTop = 92;
 constexpr double kFirstRowTop = 170;
 constexpr double kRowSpacing = 26;
 constexpr double kLeftLabelX = 60;
-constexpr double kLeftValueX = 300;
-constexpr double kRightValueX = 724;
 constexpr double kRightLabelX = 964;
 constexpr double kCentreX = 512;
+static_assert(kBalanceRoom.x() == kCentreX);
 
-// A share in percent, or "0%" when its condition does not hold or there is nothing to divide by
-// (only a hand-edited file can have a count without games).
-std::string share(double count, double of, bool condition) {
-    if (!condition || of <= 0)
-        return "0%";
+// `count` / (`of` + `alsoOf`) × 100, or nothing when there is nothing to divide by (only a
+// hand-edited file can have a count without games).
+std::optional<double> percentOf(double count, double of, double alsoOf = 0) {
     // Multiplied before dividing, so that a whole share (11 of 20) is exactly 55, never
     // 55.00000000000001.
-    return engine::percentText(count * 100 / of);
+    const double games = of + alsoOf;
+    if (std::isfinite(games) && std::isfinite(count * 100))
+        return games > 0 ? std::optional(count * 100 / games) : std::nullopt;
+    // A hand-edited record near the largest double: the same share worked in a scale where
+    // neither the product nor the sum overflows.
+    constexpr double kScale = 0x1p-16;
+    const double scaledGames = of * kScale + alsoOf * kScale;
+    return scaledGames > 0 ? std::optional(count * kScale * 100 / scaledGames) : std::nullopt;
+}
+
+// A share in percent in `room`, or "0%" when its condition does not hold or there is nothing to
+// divide by.
+std::string share(std::optional<double> percent, bool condition, const engine::FigureRoom& room) {
+    if (!condition || !percent)
+        return "0%";
+    return engine::percentFigure(*percent, room.characters);
+}
+
+std::string dollars(double amount, const engine::FigureRoom& room) {
+    return engine::dollarFigure(amount, room.characters);
 }
 
 struct Row {
@@ -77,44 +95,49 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
                     kCentreX, kHeadingTop);
     canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kCentreX,
                     kCreditLabelTop);
-    canvas.drawText(engine::dollarText(s.credit), FontRole::Large, value, Align::Centre, kCentreX,
-                    kCreditTop);
+    canvas.drawText(dollars(s.credit, kBalanceRoom), kBalanceRoom.role, value, kBalanceRoom.align,
+                    kBalanceRoom.x(), kCreditTop);
 
-    const double games = s.wins + s.losses;
     const double tenSpotLosses = s.ball10losses();
-    const auto tenSpotShare = [&](double count) { return share(count, s.ball10games, count > 0); };
+    const auto ofGames = [&](double count) { return percentOf(count, s.wins, s.losses); };
+    const auto ofTenSpotGames = [&](double count) { return percentOf(count, s.ball10games); };
+    const auto tenSpotShare = [&](double count) {
+        return share(ofTenSpotGames(count), count > 0, kRightValueRoom);
+    };
+    const auto left = [](double amount) { return dollars(amount, kLeftValueRoom); };
+    const auto count = [](double number) {
+        return engine::numberFigure(number, kRightValueRoom.characters);
+    };
     const Row rows[] = {
-        {"WIN/LOSS:", engine::dollarText(s.overall), engine::dollarText(s.bonuscredits),
-         ":BONUS WINNINGS"},
-        {"WIN PERCENT:", share(s.wins, games, s.wins > 0),
-         share(s.bonuswins, games, s.bonuswins > 0), ":BONUS PERCENT"},
-        {"BEST JACKPOT:", engine::dollarText(s.bestwin), engine::numberText(s.bonuslosses),
-         ":BONUS LOSSES"},
-        {"ZERO HITS:", share(s.zerohits, games, s.zerohits > 0), engine::numberText(s.bonus4),
+        {"WIN/LOSS:", left(s.overall), dollars(s.bonuscredits, kRightValueRoom), ":BONUS WINNINGS"},
+        {"WIN PERCENT:", share(ofGames(s.wins), s.wins > 0, kLeftValueRoom),
+         share(ofGames(s.bonuswins), s.bonuswins > 0, kRightValueRoom), ":BONUS PERCENT"},
+        {"BEST JACKPOT:", left(s.bestwin), count(s.bonuslosses), ":BONUS LOSSES"},
+        {"ZERO HITS:", share(ofGames(s.zerohits), s.zerohits > 0, kLeftValueRoom), count(s.bonus4),
          ":BONUS WINS 4X"},
         {nullptr, {}, {}, nullptr},
-        {"2 SPOT W/L: ", engine::dollarText(s.ball2),
-         share(tenSpotLosses, s.ball10games, s.ball10games > 0 && tenSpotLosses > 0),
+        {"2 SPOT W/L: ", left(s.ball2),
+         share(ofTenSpotGames(tenSpotLosses), s.ball10games > 0 && tenSpotLosses > 0,
+               kRightValueRoom),
          ":MARK 10 NO WIN"},
-        {"3 SPOT W/L: ", engine::dollarText(s.ball3), tenSpotShare(s.ball10h0), ":MARK 10 HIT 0"},
-        {"4 SPOT W/L: ", engine::dollarText(s.ball4), tenSpotShare(s.ball10h4), ":MARK 10 HIT 4"},
-        {"5 SPOT W/L: ", engine::dollarText(s.ball5), tenSpotShare(s.ball10h5), ":MARK 10 HIT 5"},
-        {"6 SPOT W/L: ", engine::dollarText(s.ball6), tenSpotShare(s.ball10h6), ":MARK 10 HIT 6"},
-        {"7 SPOT W/L: ", engine::dollarText(s.ball7), tenSpotShare(s.ball10h7), ":MARK 10 HIT 7"},
-        {"8 SPOT W/L: ", engine::dollarText(s.ball8), tenSpotShare(s.ball10h8), ":MARK 10 HIT 8"},
-        {"9 SPOT W/L: ", engine::dollarText(s.ball9), tenSpotShare(s.ball10h9), ":MARK 10 HIT 9"},
-        {"10 SPOT W/L: ", engine::dollarText(s.ball10), tenSpotShare(s.ball10h10),
-         ":MARK 10 HIT 10"},
+        {"3 SPOT W/L: ", left(s.ball3), tenSpotShare(s.ball10h0), ":MARK 10 HIT 0"},
+        {"4 SPOT W/L: ", left(s.ball4), tenSpotShare(s.ball10h4), ":MARK 10 HIT 4"},
+        {"5 SPOT W/L: ", left(s.ball5), tenSpotShare(s.ball10h5), ":MARK 10 HIT 5"},
+        {"6 SPOT W/L: ", left(s.ball6), tenSpotShare(s.ball10h6), ":MARK 10 HIT 6"},
+        {"7 SPOT W/L: ", left(s.ball7), tenSpotShare(s.ball10h7), ":MARK 10 HIT 7"},
+        {"8 SPOT W/L: ", left(s.ball8), tenSpotShare(s.ball10h8), ":MARK 10 HIT 8"},
+        {"9 SPOT W/L: ", left(s.ball9), tenSpotShare(s.ball10h9), ":MARK 10 HIT 9"},
+        {"10 SPOT W/L: ", left(s.ball10), tenSpotShare(s.ball10h10), ":MARK 10 HIT 10"},
     };
     double top = kFirstRowTop;
     for (const Row& row : rows) {
         if (row.leftLabel != nullptr) {
             canvas.drawText(row.leftLabel, FontRole::Standard, label, Align::Left, kLeftLabelX,
                             top);
-            canvas.drawText(row.leftValue, FontRole::Standard, value, Align::Left, kLeftValueX,
-                            top);
-            canvas.drawText(row.rightValue, FontRole::Standard, value, Align::Right, kRightValueX,
-                            top);
+            canvas.drawText(row.leftValue, kLeftValueRoom.role, value, kLeftValueRoom.align,
+                            kLeftValueRoom.x(), top);
+            canvas.drawText(row.rightValue, kRightValueRoom.role, value, kRightValueRoom.align,
+                            kRightValueRoom.x(), top);
             canvas.drawText(row.rightLabel, FontRole::Standard, label, Align::Right, kRightLabelX,
                             top);
         }
