@@ -18,6 +18,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/statfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace bench {
@@ -161,9 +162,73 @@ void saveCommits(benchmark::State& state, const BenchSetup& setup) {
                    fileSystemOf(folder.path()));
 }
 
+// The peak resident memory (VmHWM) of this process, in bytes; 0 where /proc does not tell.
+std::uint64_t peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+// What a save file of many short lines costs to read and commit: a child process loads a file
+// of `lines` lines (blank, comments and foreign keys, the game's keys at the end) and makes one
+// commit, and tells how far its peak resident memory rose above where it stood before.
+void manyLines(benchmark::State& state, const BenchSetup& setup) {
+    const auto lines = static_cast<std::size_t>(state.range(0));
+    const ScratchFolder folder(setup.workDir, "save-lines-");
+    std::string text;
+    text.reserve(lines * 6);
+    for (std::size_t i = 0; i < lines; ++i)
+        text += i % 3 == 0 ? "\n" : i % 3 == 1 ? "; a\n" : "x=1\n";
+    text += "[fakemoney]\ncredit=12.5\n";
+    { std::ofstream(folder.path() + "/savedata.ini", std::ios::binary) << text; }
+    double rise = 0;
+    for (auto _ : state) {
+        int report[2];
+        if (pipe(report) != 0)
+            throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            close(report[0]);
+            // Resets the peak to what the process holds now (Linux 4.0 and later).
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const std::uint64_t before = peakResidentBytes();
+            platform::os::PosixFileIo io;
+            state::SaveFile save(io, folder.path());
+            state::GameState loaded;
+            save.loadAll(loaded);
+            loaded.losses += 1;
+            save.write(loaded, {SaveKey::losses});
+            const double grew = static_cast<double>(peakResidentBytes() - before);
+            [[maybe_unused]] const ssize_t sent = write(report[1], &grew, sizeof grew);
+            _exit(loaded.credit == 12.5 ? 0 : 1);
+        }
+        close(report[1]);
+        double grew = 0;
+        const bool got = read(report[0], &grew, sizeof grew) == sizeof grew;
+        close(report[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error("the child could not load the file");
+        rise = grew;
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.counters["peak_rise_bytes"] = rise;
+    state.counters["peak_rise_per_file_byte"] = rise / static_cast<double>(text.size());
+    state.SetLabel("a child process loads the file and commits once; its peak resident memory "
+                   "above where it stood");
+}
+
 } // namespace
 
 void registerSaveBenchmarks(const BenchSetup& setup) {
+    benchmark::RegisterBenchmark("SaveLoad/ManyLines",
+                                 guarded([&setup](benchmark::State& s) { manyLines(s, setup); }))
+        ->Arg(4 << 20)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("SaveCommit",
                                  guarded([&setup](benchmark::State& s) { saveCommits(s, setup); }))
         ->MinTime(2.0)

@@ -126,7 +126,7 @@ locale_t cNumbers() {
 // A value is a number when it is [+-]digits[.digits][(e|E)[+-]digits] with a digit before the
 // exponent, at most 64 characters, and names a finite double that is not an underflow to zero.
 std::optional<double> referenceNumber(std::string_view text) {
-    if (text.empty() || text.size() > 64)
+    if (text.empty())
         return std::nullopt;
     std::size_t at = 0;
     if (text[at] == '+' || text[at] == '-')

@@ -2,6 +2,7 @@
 
 #include "platform/DecimalText.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -12,7 +13,6 @@ namespace state {
 namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-constexpr std::size_t kMaxNumberLength = 64;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -62,7 +62,7 @@ bool isDecimal(std::string_view text) {
 } // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
-    if (text.empty() || text.size() > kMaxNumberLength || !isDecimal(text))
+    if (text.empty() || !isDecimal(text))
         return std::nullopt;
     if (text.front() == '+') // from_chars takes no plus sign
         text.remove_prefix(1);
@@ -87,108 +87,123 @@ std::string formatNumber(double value) {
     return {buffer.data(), end};
 }
 
-IniDocument::IniDocument(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t stop = text.find_first_of("\r\n", at);
-        Line line;
-        if (stop == std::string_view::npos) {
-            line.text = text.substr(at);
-            at = text.size();
-        } else {
-            line.text = text.substr(at, stop - at);
-            const bool crlf =
-                text[stop] == '\r' && stop + 1 < text.size() && text[stop + 1] == '\n';
-            line.ending = crlf ? "\r\n" : text[stop] == '\r' ? "\r" : "\n";
-            at = stop + line.ending.size();
-        }
-        lines_.push_back(std::move(line));
-        classify(lines_.size() - 1);
-    }
-}
+IniDocument::Line IniDocument::lineAt(std::size_t at) const {
+    Line line;
+    line.start = at;
+    const std::size_t stop = text_.find_first_of("\r\n", at);
+    line.contentEnd = stop == std::string::npos ? text_.size() : stop;
+    line.end = line.contentEnd;
+    if (stop != std::string::npos)
+        line.end += text_.compare(stop, 2, "\r\n") == 0 ? 2u : 1u;
 
-std::string IniDocument::text() const {
-    std::size_t size = 0;
-    for (const Line& line : lines_)
-        size += line.text.size() + line.ending.size();
-    std::string out;
-    out.reserve(size);
-    for (const Line& line : lines_) {
-        out += line.text;
-        out += line.ending;
-    }
-    return out;
-}
-
-void IniDocument::classify(std::size_t index) {
-    Line& line = lines_[index];
-    line.kind = Kind::Other;
-    line.name.clear();
-    line.valueAt = 0;
-
-    std::string_view content = line.text;
+    std::string_view content(text_.data() + at, line.contentEnd - at);
     std::size_t offset = 0;
-    if (index == 0 && content.starts_with(kBom))
+    if (at == 0 && content.starts_with(kBom))
         offset = kBom.size();
     content.remove_prefix(offset);
     if (content.find('\0') != std::string_view::npos)
-        return; // damaged beyond reading; kept as it is
+        return line; // damaged beyond reading; kept as it is
 
     const std::string_view trimmed = trim(content);
     if (trimmed.empty()) {
         line.kind = Kind::Blank;
-        return;
+        return line;
     }
     if (trimmed.front() == ';' || trimmed.front() == '#') {
         line.kind = Kind::Comment;
-        return;
+        return line;
     }
     if (trimmed.front() == '[') {
         const std::size_t close = trimmed.find(']');
         if (close == std::string_view::npos) {
             line.kind = Kind::OpenHeader;
-            return;
+            return line;
         }
         line.kind = Kind::Header;
-        line.name = trim(trimmed.substr(1, close - 1));
-        return;
+        const std::string_view name = trim(trimmed.substr(1, close - 1));
+        line.nameAt = static_cast<std::size_t>(name.data() - text_.data());
+        line.nameLength = name.size();
+        return line;
     }
     const std::size_t equals = content.find('=');
     if (equals == std::string_view::npos)
-        return;
+        return line;
     const std::string_view key = trim(content.substr(0, equals));
     if (key.empty())
-        return;
+        return line;
     std::size_t valueAt = equals + 1;
     while (valueAt < content.size() && isBlank(content[valueAt]))
         ++valueAt;
     line.kind = Kind::Key;
-    line.name = key;
-    line.valueAt = offset + valueAt;
+    line.nameAt = static_cast<std::size_t>(key.data() - text_.data());
+    line.nameLength = key.size();
+    line.valueAt = at + offset + valueAt;
+    return line;
 }
 
-std::optional<std::size_t> IniDocument::findKey(std::string_view section,
-                                                std::string_view key) const {
+std::optional<IniDocument::Line> IniDocument::findKey(std::string_view section,
+                                                      std::string_view key) const {
+    for (const Found& found : found_)
+        if (found.section == section && found.key == key)
+            return found.line;
+    std::optional<Line> result;
     bool inSection = false;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = lineAt(at);
+        at = line.end;
         if (line.kind == Kind::Header)
-            inSection = line.name == section;
+            inSection = nameOf(line) == section;
         else if (line.kind == Kind::OpenHeader)
             inSection = false;
-        else if (line.kind == Kind::Key && inSection && line.name == key)
-            return i;
+        else if (line.kind == Kind::Key && inSection && nameOf(line) == key) {
+            result = line;
+            break;
+        }
     }
-    return std::nullopt;
+    found_.push_back(Found{std::string(section), std::string(key), result});
+    return result;
+}
+
+void IniDocument::find(std::span<const std::pair<std::string_view, std::string_view>> keys) const {
+    const std::size_t firstNew = found_.size();
+    for (const auto& wanted : keys) {
+        const bool known = std::any_of(found_.begin(), found_.end(), [&](const Found& f) {
+            return f.section == wanted.first && f.key == wanted.second;
+        });
+        if (!known)
+            found_.push_back(
+                Found{std::string(wanted.first), std::string(wanted.second), std::nullopt});
+    }
+    std::size_t missing = found_.size() - firstNew;
+    std::string_view inSection;
+    bool inAny = false;
+    for (std::size_t at = 0; at < text_.size() && missing > 0;) {
+        const Line line = lineAt(at);
+        at = line.end;
+        if (line.kind == Kind::Header) {
+            inSection = nameOf(line);
+            inAny = true;
+        } else if (line.kind == Kind::OpenHeader) {
+            inAny = false;
+        } else if (line.kind == Kind::Key && inAny) {
+            for (std::size_t i = firstNew; i < found_.size(); ++i) {
+                Found& f = found_[i];
+                if (!f.line && f.section == inSection && f.key == nameOf(line)) {
+                    f.line = line;
+                    --missing;
+                    break;
+                }
+            }
+        }
+    }
 }
 
 std::optional<std::string_view> IniDocument::value(std::string_view section,
                                                    std::string_view key) const {
-    const std::optional<std::size_t> index = findKey(section, key);
-    if (!index)
+    const std::optional<Line> line = findKey(section, key);
+    if (!line)
         return std::nullopt;
-    const Line& line = lines_[*index];
-    return trim(std::string_view(line.text).substr(line.valueAt));
+    return trim(std::string_view(text_).substr(line->valueAt, line->contentEnd - line->valueAt));
 }
 
 std::optional<double> IniDocument::number(std::string_view section, std::string_view key) const {
@@ -198,40 +213,56 @@ std::optional<double> IniDocument::number(std::string_view section, std::string_
     return parseNumber(*text);
 }
 
-std::string IniDocument::lineEnding() const {
-    for (const Line& line : lines_) {
-        if (!line.ending.empty())
-            return line.ending;
-    }
-    return "\n";
+std::string_view IniDocument::lineEnding() const {
+    const std::size_t stop = text_.find_first_of("\r\n");
+    if (stop == std::string::npos)
+        return "\n";
+    return text_.compare(stop, 2, "\r\n") == 0 ? "\r\n" : text_[stop] == '\r' ? "\r" : "\n";
 }
 
-void IniDocument::insertLine(std::size_t at, std::string text) {
-    assert(at <= lines_.size());
-    std::string ending = lineEnding();
-    if (at > 0 && lines_[at - 1].ending.empty())
-        lines_[at - 1].ending = ending; // the old last line of the file had none
+std::size_t IniDocument::insertLine(std::size_t at, std::string_view line) {
+    assert(at <= text_.size());
+    std::string_view ending = lineEnding();
+    std::string inserted;
+    if (at > 0 && at == text_.size() && text_.back() != '\n' && text_.back() != '\r')
+        inserted += ending; // the old last line of the file had none
     // A lone CR followed by an LF reads back as one CRLF, which would merge the new line with an
     // empty LF line after it, or an empty LF line with a lone CR before it.
-    const bool crMeetsLf =
-        (ending == "\r" && at < lines_.size() && lines_[at].text.empty() &&
-         lines_[at].ending == "\n") ||
-        (ending == "\n" && text.empty() && at > 0 && lines_[at - 1].ending == "\r");
+    const bool endsInLoneCr = inserted.empty() && at > 0 && text_[at - 1] == '\r';
+    const bool crMeetsLf = (ending == "\r" && at < text_.size() && text_[at] == '\n') ||
+                           (ending == "\n" && line.empty() && endsInLoneCr);
     if (crMeetsLf)
         ending = "\r\n";
-    Line line;
-    line.text = std::move(text);
-    line.ending = ending;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-    classify(at);
+    const std::size_t lineStart = at + inserted.size();
+    inserted += line;
+    inserted += ending;
+    text_.insert(at, inserted);
+    moveFoundLines(at, static_cast<std::ptrdiff_t>(inserted.size()));
+    return lineStart;
+}
+
+void IniDocument::moveFoundLines(std::size_t from, std::ptrdiff_t by) {
+    for (Found& found : found_) {
+        if (!found.line || found.line->start < from)
+            continue;
+        Line& line = *found.line;
+        for (std::size_t* offset :
+             {&line.start, &line.contentEnd, &line.end, &line.nameAt, &line.valueAt})
+            *offset = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(*offset) + by);
+    }
 }
 
 void IniDocument::setNumber(std::string_view section, std::string_view key, double value) {
     const std::string formatted = formatNumber(value);
-    if (const std::optional<std::size_t> index = findKey(section, key)) {
-        Line& line = lines_[*index];
-        line.text.resize(line.valueAt);
-        line.text += formatted;
+    if (const std::optional<Line> line = findKey(section, key)) {
+        const std::size_t oldLength = line->contentEnd - line->valueAt;
+        text_.replace(line->valueAt, oldLength, formatted);
+        const auto by =
+            static_cast<std::ptrdiff_t>(formatted.size()) - static_cast<std::ptrdiff_t>(oldLength);
+        moveFoundLines(line->start + 1, by); // the lines after this one
+        for (Found& found : found_)
+            if (found.line && found.line->start == line->start)
+                found.line = lineAt(line->start);
         return;
     }
 
@@ -240,37 +271,62 @@ void IniDocument::setNumber(std::string_view section, std::string_view key, doub
     entry.append(key).append("=").append(formatted);
 
     // The first block of the section: from its header to the next header of any kind.
-    std::optional<std::size_t> insertAfter;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (!insertAfter) {
-            if (line.kind == Kind::Header && line.name == section)
-                insertAfter = i;
+    std::optional<std::size_t> insertAt;
+    for (std::size_t at = 0; at < text_.size();) {
+        const Line line = lineAt(at);
+        at = line.end;
+        if (!insertAt) {
+            if (line.kind == Kind::Header && nameOf(line) == section)
+                insertAt = line.end;
             continue;
         }
         if (line.kind == Kind::Header || line.kind == Kind::OpenHeader)
             break;
         if (line.kind == Kind::Key || line.kind == Kind::Other)
-            insertAfter = i;
+            insertAt = line.end;
     }
-    if (insertAfter) {
-        insertLine(*insertAfter + 1, std::move(entry));
+    if (insertAt) {
+        remember(section, key, insertLine(*insertAt, entry));
         return;
     }
 
     std::string header;
     header.append("[").append(section).append("]");
-    if (!lines_.empty() && lines_.back().kind == Kind::Blank && lines_.back().ending.empty()) {
+    const std::optional<Line> last = [&]() -> std::optional<Line> {
+        if (text_.empty())
+            return std::nullopt;
+        std::size_t start = text_.size();
+        // The start of the last line: after the last ending that is not the file's very end.
+        std::size_t search = text_.size();
+        if (text_.back() == '\n' || text_.back() == '\r') {
+            search -= text_.ends_with("\r\n") ? 2u : 1u;
+        }
+        const std::size_t before =
+            search == 0 ? std::string::npos : text_.find_last_of("\r\n", search - 1);
+        start = before == std::string::npos ? 0 : before + 1;
+        return lineAt(start);
+    }();
+    if (last && last->kind == Kind::Blank && last->end == last->contentEnd) {
         // A last line of only spaces or a BOM, with no line ending: the header joins it, so the
-        // file does not start with a blank line.
-        lines_.back().text += header;
-        classify(lines_.size() - 1);
+        // file does not start with a blank line. No key was found on a blank line.
+        text_ += header;
     } else {
-        if (!lines_.empty() && lines_.back().kind != Kind::Blank)
-            insertLine(lines_.size(), "");
-        insertLine(lines_.size(), std::move(header));
+        if (last && last->kind != Kind::Blank)
+            insertLine(text_.size(), "");
+        insertLine(text_.size(), header);
     }
-    insertLine(lines_.size(), std::move(entry));
+    remember(section, key, insertLine(text_.size(), entry));
+}
+
+void IniDocument::remember(std::string_view section, std::string_view key, std::size_t at) {
+    // Adding a key's line or a section at the end changes no other key's first line.
+    for (Found& found : found_) {
+        if (found.section == section && found.key == key) {
+            found.line = lineAt(at);
+            return;
+        }
+    }
+    found_.push_back(Found{std::string(section), std::string(key), lineAt(at)});
 }
 
 } // namespace state

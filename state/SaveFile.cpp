@@ -74,6 +74,19 @@ constexpr bool tableFollowsEnum() {
 }
 static_assert(tableFollowsEnum(), "kKeys must list the keys in SaveKey order");
 
+// The record as a document, with the game's 33 keys found in one reading of it.
+IniDocument recordDocument(std::string_view text) {
+    static constexpr auto kNames = [] {
+        std::array<std::pair<std::string_view, std::string_view>, kSaveKeyCount> names{};
+        for (std::size_t i = 0; i < kKeys.size(); ++i)
+            names[i] = {kKeys[i].section, kKeys[i].name};
+        return names;
+    }();
+    IniDocument document(text);
+    document.find(kNames);
+    return document;
+}
+
 const KeyInfo& infoOf(SaveKey key) {
     const auto index = static_cast<std::size_t>(key);
     assert(index < kKeys.size());
@@ -359,7 +372,7 @@ struct SaveFile::Impl {
         if (aside.empty())
             commitsAllowed = false;
         if (backup) {
-            document = IniDocument(*backup);
+            document = recordDocument(*backup);
             report(file + " " + why + keptAs + "; loaded " + std::string(kBackupFileName));
             if (log)
                 reportContent(log, kBackupFileName, *backup, document);
@@ -412,7 +425,7 @@ LoadSource SaveFile::loadAll(GameState& state) {
         // The file a link names is gone (a drive not plugged in, a folder moved): the backup
         // stands in, untouched, and commits try the link's target.
         std::optional<std::string> backup = impl.readBackup();
-        impl.document = backup ? IniDocument(*backup) : IniDocument();
+        impl.document = backup ? recordDocument(*backup) : IniDocument();
         source = backup ? LoadSource::BackupFile : LoadSource::NoFile;
         impl.report(file + " is a link to " + *target + ", which does not exist; " +
                     (backup ? "loaded " + std::string(kBackupFileName) + ", which is kept as it is"
@@ -429,7 +442,7 @@ LoadSource SaveFile::loadAll(GameState& state) {
     } else if (Reading reading = readingOf(bytes); !reading.damage.empty()) {
         source = impl.replaceWithBackup(reading.damage, "damaged");
     } else {
-        impl.document = IniDocument(reading.inspection.record);
+        impl.document = recordDocument(reading.inspection.record);
         if (impl.log)
             reportContent(impl.log, kSaveFileName, reading.inspection.record, impl.document);
         if (reading.inspection.condition == FileCondition::Edited)

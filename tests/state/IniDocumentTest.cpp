@@ -114,8 +114,11 @@ TEST(IniNumber, OnlyFiniteDecimalsRead) {
     const std::optional<double> negativeZero = parseNumber("-0");
     ASSERT_TRUE(negativeZero);
     EXPECT_TRUE(std::signbit(*negativeZero));
-    EXPECT_EQ(parseNumber(std::string(64, '1')), 1.1111111111111111e63) << "64 characters is fine";
-    EXPECT_EQ(parseNumber(std::string(65, '1')), std::nullopt) << "65 characters is too long";
+    // A decimal is read whatever its length: digits past a double's precision still round.
+    EXPECT_EQ(parseNumber(std::string(64, '1')), 1.1111111111111111e63);
+    EXPECT_EQ(parseNumber(std::string(300, '1')), 1.1111111111111111e299);
+    EXPECT_EQ(parseNumber("1234.5" + std::string(200, '0')), 1234.5);
+    EXPECT_EQ(parseNumber("0." + std::string(400, '0') + "1e401"), 1.0);
 }
 
 TEST(IniNumber, WritesTheShortestTextThatReadsBack) {
