@@ -46,11 +46,36 @@ Module.preRun.push(function () {
   FS.mkdir('/libsdl');
   FS.mount(IDBFS, {}, '/libsdl');
   addRunDependency('surge-keno-storage');
-  FS.syncfs(true, function (error) {
-    if (error)
-      console.warn('Surge Keno: no saved game could be read from the browser: ' + error);
-    removeRunDependency('surge-keno-storage');
-  });
+  var load = function () {
+    FS.syncfs(true, function (error) {
+      if (error)
+        console.warn('Surge Keno: no saved game could be read from the browser: ' + error);
+      removeRunDependency('surge-keno-storage');
+    });
+  };
+  // Every tab of this page shares one record in IndexedDB: one game plays on it at a time, as
+  // on a desktop. A second tab says so and starts by itself once the first one is closed; the
+  // lock is held for as long as the page lives, and the browser lets it go with the page.
+  var holdForever = function () { return new Promise(function () {}); };
+  if (!navigator.locks) {
+    load();
+  } else {
+    navigator.locks.request('surge-keno-save', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        load();
+        return holdForever();
+      }
+      if (Module.surgeKenoInAnotherTab)
+        Module.surgeKenoInAnotherTab(true);
+      navigator.locks.request('surge-keno-save', function () {
+        if (Module.surgeKenoInAnotherTab)
+          Module.surgeKenoInAnotherTab(false);
+        load();
+        return holdForever();
+      });
+      return null;
+    });
+  }
   // A page being left gets one more chance to store what it has.
   window.addEventListener('pagehide', function () { Module.surgeKenoStorage.persist(); });
 });
