@@ -324,20 +324,26 @@ struct SaveFile::Impl {
     // unread. Only the game's own temporary names are touched.
     void removeStaleTemporaries(const std::string& inFolder, const std::string& of) {
         std::vector<std::string> names;
-        if (io.listFolder(inFolder, names)) {
+        if (io.listFolder(inFolder, names))
             names = {baseName(io.temporaryPathFor(pathIn(inFolder, of))), of + ".tmp"};
-        }
-        for (const std::string& name : names) {
-            const std::string_view rest = std::string_view(name).substr(
-                name.starts_with(of + ".") ? of.size() + 1 : name.size());
-            const bool ours =
-                rest.ends_with("tmp") &&
-                std::all_of(rest.begin(), rest.end() - 3,
-                            [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
-                (rest == "tmp" || rest.ends_with(".tmp"));
-            if (ours && io.exists(pathIn(inFolder, name)))
+        for (const std::string& name : names)
+            if (isTemporaryOf(name, of) && io.exists(pathIn(inFolder, name)))
                 io.unlink(pathIn(inFolder, name));
-        }
+    }
+
+    // `of`.tmp, or `of`.<process number>.tmp.
+    static bool isTemporaryOf(std::string_view name, std::string_view of) {
+        constexpr std::string_view kTmp = ".tmp";
+        if (!name.starts_with(of) || !name.ends_with(kTmp) || name.size() < of.size() + kTmp.size())
+            return false;
+        std::string_view middle = name.substr(of.size(), name.size() - of.size() - kTmp.size());
+        if (middle.empty())
+            return true;
+        if (middle.front() != '.' || middle.size() == 1)
+            return false;
+        middle.remove_prefix(1);
+        return std::all_of(middle.begin(), middle.end(),
+                           [](char c) { return c >= '0' && c <= '9'; });
     }
 
     // Moves `path` out of the way of the commits under a name that says why
