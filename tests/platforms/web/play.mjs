@@ -312,11 +312,34 @@ try {
     check(Number(phoneSave?.credit) === 100, `${name}: a tap on PLAY opened the statistics`);
     await phoneContext.close();
   }
+
+  // A second tab of the page plays on the same record: it waits, saying so, until the first is
+  // closed, and then starts by itself on what the first one saved.
+  const second = await context.newPage();
+  second.on('pageerror', (error) => problems.push(`the second tab: ${error}`));
+  await second.goto(address);
+  await second.waitForTimeout(4000);
+  check(await second.locator('#elsewhere').isVisible(), 'a second tab says the game is open in another');
+  check(!(await second.evaluate(() => Module.calledRun === true)), 'and does not start beside it');
+  await shot(second, '16-second-tab-waits.png');
+  const firstRecord = await saveFile(page);
+  await storageSettled(page);
+  await page.close();
+  await second.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
+                               null, { timeout: 60000 });
+  await second.waitForTimeout(1500);
+  check(!(await second.locator('#elsewhere').isVisible()), 'once the first tab is closed the second starts');
+  const secondRecord = await saveFile(second);
+  check(secondRecord?.credit === firstRecord?.credit && secondRecord?.wins === firstRecord?.wins,
+        `and plays on the first one's record (credit ${secondRecord?.credit})`);
+  await shot(second, '17-second-tab-plays.png');
+
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
 } catch (error) {
   failures.push(String(error));
   console.log(`FAIL ${error}`);
-  await shot(page, 'failure.png').catch(() => {});
+  if (!page.isClosed())
+    await shot(page, 'failure.png').catch(() => {});
 } finally {
   writeFileSync(join(out, 'console.log'), consoleLines.join('\n') + '\n');
   await browser.close();
