@@ -175,10 +175,14 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
         return it->second;
     const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
     Mix_Chunk* loaded = nullptr;
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb"))
-        loaded = Mix_LoadWAV_RW(file, 1);
-    if (loaded == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: the file is missing or cannot be read; it is not played",
+                    path.c_str());
+    else if ((loaded = Mix_LoadWAV_RW(file, 1)) == nullptr)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: not a sound that can be played (%s)",
+                    path.c_str(), SDL_GetError());
     chunks_.emplace(std::string(sound), loaded);
     return loaded;
 }
@@ -190,9 +194,14 @@ Mix_Music* SdlAudio::music(std::string_view sound) {
     std::string path = joinPath(soundsDir_, std::string(sound) + ".ogg");
     if (!assetExists(path))
         path = joinPath(soundsDir_, std::string(sound) + ".wav");
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
-    if (loaded == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+    Mix_Music* loaded = nullptr;
+    if (!assetExists(path))
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: the file is missing or cannot be read; it is not played",
+                    path.c_str());
+    else if ((loaded = Mix_LoadMUS(path.c_str())) == nullptr)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: not a sound that can be played (%s)",
+                    path.c_str(), SDL_GetError());
     music_.emplace(std::string(sound), loaded);
     return loaded;
 }

@@ -38,6 +38,22 @@ bool opaque(SDL_Surface* surface) {
     return true;
 }
 
+// Whether any pixel of `surface` shows at all. An SVG whose shapes nanosvg cannot read still
+// rasterises, to nothing.
+bool anyVisible(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface))
+        return true;
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+        for (int column = 0; column < surface->w; ++column)
+            if ((pixel[column] & format->Amask) != 0)
+                return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
@@ -90,26 +106,42 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         height = std::max(1, static_cast<int>(std::floor(height * shrink)));
     }
 
+    // What is wrong with the sprite, when it cannot be drawn: said once, in one line.
+    const std::string path = joinPath(spritesDir_, sprite.name + ".svg");
+    std::string problem;
     SDL_Surface* surface = nullptr;
-    if (const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"))) {
+    const auto svg = readAssetFile(path);
+    if (!svg) {
+        problem = "the file is missing or cannot be read";
+    } else if (svg->find_first_not_of(" \t\r\n") == std::string::npos) {
+        problem = "the file is empty";
+    } else if (svg->find("<svg") == std::string::npos) {
+        problem = "not an SVG: it has no <svg> element";
+    } else {
         if (cache_)
             surface = cache_->load(sprite.name, width, height, *svg);
         if (surface == nullptr) {
             surface = rasteriseSvg(*svg, width, height);
-            if (cache_)
+            if (surface == nullptr)
+                problem = std::string("an SVG that cannot be drawn (") + SDL_GetError() + ")";
+            else if (!anyVisible(surface))
+                problem = "the SVG draws nothing: every pixel of it is transparent";
+            else if (cache_)
                 cache_->store(sprite.name, width, height, *svg, surface);
         }
     }
     SDL_Texture* texture = nullptr;
     bool solid = false;
-    if (surface != nullptr) {
+    if (surface != nullptr && problem.empty()) {
         solid = opaque(surface);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+        if (texture == nullptr)
+            problem = std::string("no texture for its raster: ") + SDL_GetError();
     }
+    SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s",
-                     joinPath(spritesDir_, sprite.name + ".svg").c_str(), SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s; it is not drawn", path.c_str(),
+                    problem.c_str());
         missing_.insert(sprite.name);
         return nullptr;
     }

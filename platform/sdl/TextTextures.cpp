@@ -131,8 +131,9 @@ const TextTextures::Fonts* TextTextures::fonts(FontRole role, double scale) {
             slot.outlinePixels = 0;
     }
     if (slot.fill == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "font %s: %s", joinPath(fontsDir_, face.file).c_str(),
-                     SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "font %s: cannot be opened for %s text (%s)",
+                     joinPath(fontsDir_, face.file).c_str(),
+                     std::string(fontRoleName(role)).c_str(), SDL_GetError());
         fontFailed_[index] = true;
         return nullptr;
     }

@@ -6,6 +6,8 @@
 #include <SDL_image.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -284,6 +286,69 @@ TEST_F(SdlCanvasTest, AMissingSpriteFileIsReportedAndDrawsNothing) {
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 5, 5), kBlack));
     SDL_FreeSurface(picture);
+}
+
+// A sprite that cannot be drawn is named once, in one warning with its file and what is wrong,
+// however often it is drawn and at however many scales.
+TEST_F(SdlCanvasTest, ADamagedSpriteIsNamedOnceWithWhatIsWrong) {
+    struct Case {
+        const char* sprite;
+        const char* svg; // null: no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"sEmpty", "", "the file is empty"},
+        {"sBlank", "  \n\n", "the file is empty"},
+        {"sNotSvg", "PNG\x89 this is no drawing", "not an SVG: it has no <svg> element"},
+        {"sCutShort",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" "
+         "viewBox=\"0 0 40 40\"><rect width=\"4",
+         "draws nothing"},
+        {"sUnfilled",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+         "<rect width=\"40\" height=\"40\" fill=\"none\"/></svg>",
+         "draws nothing"},
+        {"sGone", nullptr, "the file is missing or cannot be read"},
+    };
+    std::string manifestText = "sRed 1 100 100 0 0\n";
+    for (const Case& c : cases) {
+        manifestText += std::string(c.sprite) + " 1 40 40 0 0\n";
+        if (c.svg != nullptr)
+            std::ofstream(tempPath() / "assets/sprites" / (std::string(c.sprite) + ".svg"),
+                          std::ios::binary)
+                << c.svg;
+    }
+    std::string error;
+    auto manifest = platform::SpriteManifest::parse(manifestText, error);
+    ASSERT_TRUE(manifest) << error;
+    canvas_.reset();
+    platform::sdl::CanvasOptions options;
+    options.rasterCacheFolder = (tempPath() / "sprite-cache").string();
+    canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+    ASSERT_NE(canvas_, nullptr) << error;
+
+    sdl_test::LogCapture log;
+    for (const auto& [width, height] : {std::pair{1024, 640}, {2048, 1280}, {1024, 640}}) {
+        resizeWindow(width, height);
+        for (int frame = 0; frame < 2; ++frame) {
+            canvas_->beginFrame();
+            canvas_->drawSprite("sRed", 0, 0, 0);
+            for (const Case& c : cases)
+                canvas_->drawSprite(c.sprite, 0, 200, 200);
+            canvas_->endFrame();
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const std::string file = "sprites/" + std::string(c.sprite) + ".svg";
+        const auto named = log.mentioning({file});
+        ASSERT_EQ(named.size(), 1u) << log.all();
+        EXPECT_EQ(named[0].message.find('\n'), std::string::npos);
+        EXPECT_GE(named[0].priority, SDL_LOG_PRIORITY_WARN);
+        EXPECT_NE(named[0].message.find(c.problem), std::string::npos) << named[0].message;
+    }
+    EXPECT_TRUE(log.mentioning({"sRed"}).empty()) << "a sound sprite is not mentioned";
+    EXPECT_EQ(log.warnings().size(), std::size(cases)) << log.all();
 }
 
 TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
