@@ -74,6 +74,13 @@ void SpriteTextures::clear() {
     textures_.clear();
 }
 
+std::size_t SpriteTextures::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, made] : textures_)
+        total += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+    return total;
+}
+
 SDL_Surface* SpriteTextures::rasterise(const SpriteInfo& sprite, int width, int height) const {
     const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"));
     return svg ? rasteriseSvg(*svg, width, height) : nullptr;

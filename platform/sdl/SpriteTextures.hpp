@@ -40,6 +40,9 @@ public:
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
 
+    // The bytes of every texture held, at four a pixel.
+    std::size_t bytes() const;
+
     // Frees every texture (a new scale, or a lost render device). Missing files stay known.
     void clear();
 

@@ -4,6 +4,8 @@
 #include "platform/sdl/AssetFiles.hpp"
 
 #include <SDL_image.h>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -257,6 +259,98 @@ TEST_F(SdlCanvasTest, SpritesAndTextAreRasterisedAgainAtANewOutputScale) {
         EXPECT_EQ(size->height, c.rasterSide);
         EXPECT_FALSE(canvas_->spriteRasterSize("sStrip")) << "made before it was drawn";
         EXPECT_EQ(canvas_->cachedTextCount(), 1u) << "the old scale's text is gone";
+    }
+}
+
+// The colour of one pixel of the window, in output pixels, as the last frame left it.
+SDL_Color windowPixel(const SdlCanvas& canvas, int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(canvas.windowId()));
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_Color colour{};
+    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4) == 0)
+        std::memcpy(&colour, &pixel, sizeof colour);
+    return colour;
+}
+
+// However large the window is made, it is held to an 8K screen's size (on the dummy driver's
+// small display), and rasters are made for at most an 8K screen: on a larger screen (here, the
+// window's largest size lifted as a display larger than 8K would have it) they are stretched.
+// A window made small again holds exactly what a new canvas of that size holds.
+TEST_F(SdlCanvasTest, HugeWindowsDrawFromRastersOfAnEightKScreenAndGiveThemBack) {
+    const auto drawFrame = [](SdlCanvas& canvas) {
+        canvas.beginFrame();
+        canvas.drawSprite("sRed", 0, 0, 0);
+        canvas.drawSprite("sStrip", 1, 512, 320);
+        canvas.drawText("CREDIT 25", FontRole::Large, Color{255, 255, 255, 255}, Align::Left, 600,
+                        500);
+        canvas.endFrame();
+    };
+    struct Size {
+        int width, height;         // asked for
+        int heldWidth, heldHeight; // what the window becomes
+        double outputScale, rasterScale;
+        bool largerScreen; // the window's largest size lifted beyond 8K
+    };
+    const Size sizes[] = {
+        {1024, 640, 1024, 640, 1.0, 1.0, false},
+        {3840, 2160, 3840, 2160, 3.375, 3.375, false},
+        {16384, 10240, 7680, 4320, 6.75, 6.75, false},
+        {32767, 32767, 7680, 4320, 6.75, 6.75, false},
+        {16384, 10240, 16384, 10240, 16.0, SdlCanvas::kMaxRasterScale, true},
+        {1024, 640, 1024, 640, 1.0, 1.0, false},
+    };
+    for (const auto keeping :
+         {platform::sdl::FrameKeeping::InWindow, platform::sdl::FrameKeeping::InLayer}) {
+        SCOPED_TRACE(keeping == platform::sdl::FrameKeeping::InWindow ? "kept in the window"
+                                                                      : "kept in a layer");
+        std::string error;
+        auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+        ASSERT_TRUE(manifest) << error;
+        platform::sdl::CanvasOptions options;
+        options.vsync = false;
+        options.keepFrames = keeping;
+        canvas_.reset();
+        canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+        ASSERT_NE(canvas_, nullptr) << error;
+        SDL_Window* window = SDL_GetWindowFromID(canvas_->windowId());
+        int largestWidth = 0;
+        int largestHeight = 0;
+        SDL_GetWindowMaximumSize(window, &largestWidth, &largestHeight);
+        EXPECT_EQ(largestWidth, 7680);
+        EXPECT_EQ(largestHeight, 4320);
+        drawFrame(*canvas_);
+        const std::size_t freshBytes = canvas_->textureBytes();
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         (size.largerScreen ? " on a screen larger than 8K" : ""));
+            SDL_SetWindowMaximumSize(window, size.largerScreen ? 32767 : largestWidth,
+                                     size.largerScreen ? 32767 : largestHeight);
+            resizeWindow(size.width, size.height);
+            drawFrame(*canvas_);
+            drawFrame(*canvas_); // kept: only what changed is drawn again
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            EXPECT_EQ(width, size.heldWidth);
+            EXPECT_EQ(height, size.heldHeight);
+            EXPECT_DOUBLE_EQ(canvas_->outputScale(), size.outputScale);
+            EXPECT_DOUBLE_EQ(canvas_->rasterScale(), size.rasterScale);
+            const auto red = canvas_->spriteRasterSize("sRed");
+            ASSERT_TRUE(red);
+            EXPECT_EQ(red->width, std::lround(100 * size.rasterScale));
+            // sRed covers logical 0..100 whatever the raster: stretched, not cut or shifted.
+            const int barLeft = (width - static_cast<int>(1024 * size.outputScale)) / 2;
+            const int barTop = (height - static_cast<int>(640 * size.outputScale)) / 2;
+            const int edge = static_cast<int>(100 * size.outputScale);
+            EXPECT_TRUE(
+                colourNear(windowPixel(*canvas_, barLeft + edge - 3, barTop + edge / 2), kRed));
+            EXPECT_TRUE(
+                colourNear(windowPixel(*canvas_, barLeft + edge + 3, barTop + edge / 2), kBlack));
+            const double pixels = 1024.0 * 640.0 * size.rasterScale * size.rasterScale;
+            EXPECT_LT(canvas_->textureBytes(), 4 * pixels * 1.5) << "a frame's worth and a bit";
+        }
+        EXPECT_EQ(canvas_->textureBytes(), freshBytes) << "the huge rasters are given back";
     }
 }
 
