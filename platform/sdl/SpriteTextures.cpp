@@ -54,6 +54,27 @@ bool anyVisible(SDL_Surface* surface) {
     return false;
 }
 
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Whether an SVG is transparent on purpose (an invisible hit area): it has shapes, each made
+// fully transparent with an opacity of 0. One that draws nothing otherwise lost its shapes: cut
+// short, or written in what the rasteriser cannot read.
+bool transparentOnPurpose(std::string_view svg) {
+    std::size_t shapes = 0;
+    for (const std::string_view shape :
+         {"<rect", "<path", "<circle", "<ellipse", "<polygon", "<polyline", "<line"})
+        shapes += occurrences(svg, shape);
+    const std::size_t hidden =
+        occurrences(svg, "fill-opacity=\"0\"") + occurrences(svg, " opacity=\"0\"");
+    return shapes > 0 && hidden >= shapes;
+}
+
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
@@ -131,7 +152,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
             surface = rasteriseSvg(*svg, width, height);
             if (surface == nullptr)
                 problem = std::string("an SVG that cannot be drawn (") + SDL_GetError() + ")";
-            else if (!anyVisible(surface))
+            else if (!anyVisible(surface) && !transparentOnPurpose(*svg))
                 problem = "the SVG draws nothing: every pixel of it is transparent";
             else if (cache_)
                 cache_->store(sprite.name, width, height, *svg, surface);

@@ -103,13 +103,16 @@ elseif(CASE STREQUAL "damaged-asset")
     string(FIND "${err}" "sTitleLogo.svg: the SVG draws nothing" nothing)
     expect("and that the cut logo draws nothing" nothing GREATER -1)
 elseif(CASE STREQUAL "quiet-start")
-    # A start prints no warning, neither the first (sprites rasterised and cached) nor the next.
+    # A start prints no warning, neither the first (sprites rasterised and cached) nor the next,
+    # on any screen.
     foreach(start first next)
-        run(--save-dir ${WORK}/save --assets ${ASSETS} --quit-after 30)
-        expect("the ${start} start succeeds" rc EQUAL 0)
-        string(REGEX MATCH "(WARN|ERROR|CRITICAL): " warning "${err}")
-        string(LENGTH "${warning}" warned)
-        expect("the ${start} start prints no warning" warned EQUAL 0)
+        foreach(screen GameStart StatsRoom HelpRoom ClassicRoom)
+            run(--save-dir ${WORK}/save --assets ${ASSETS} --screen ${screen} --quit-after 30)
+            expect("the ${start} start on ${screen} succeeds" rc EQUAL 0)
+            string(REGEX MATCH "(WARN|ERROR|CRITICAL): " warning "${err}")
+            string(LENGTH "${warning}" warned)
+            expect("the ${start} start on ${screen} prints no warning" warned EQUAL 0)
+        endforeach()
     endforeach()
 elseif(CASE STREQUAL "no-display")
     # A machine with no display server, and SDL left to choose its video driver.

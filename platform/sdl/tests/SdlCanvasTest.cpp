@@ -404,7 +404,12 @@ TEST_F(SdlCanvasTest, ADamagedSpriteIsNamedOnceWithWhatIsWrong) {
          "draws nothing"},
         {"sGone", nullptr, "the file is missing or cannot be read"},
     };
-    std::string manifestText = "sRed 1 100 100 0 0\n";
+    // An invisible hit area is transparent on purpose, and says so.
+    const char* hitArea =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"8\">"
+        "<rect width=\"40\" height=\"8\" fill=\"#000\" fill-opacity=\"0\"/></svg>";
+    std::ofstream(tempPath() / "assets/sprites/sHitArea.svg", std::ios::binary) << hitArea;
+    std::string manifestText = "sRed 1 100 100 0 0\nsHitArea 1 40 8 0 0\n";
     for (const Case& c : cases) {
         manifestText += std::string(c.sprite) + " 1 40 40 0 0\n";
         if (c.svg != nullptr)
@@ -427,6 +432,7 @@ TEST_F(SdlCanvasTest, ADamagedSpriteIsNamedOnceWithWhatIsWrong) {
         for (int frame = 0; frame < 2; ++frame) {
             canvas_->beginFrame();
             canvas_->drawSprite("sRed", 0, 0, 0);
+            canvas_->drawSprite("sHitArea", 0, 0, 0);
             for (const Case& c : cases)
                 canvas_->drawSprite(c.sprite, 0, 200, 200);
             canvas_->endFrame();
@@ -442,6 +448,7 @@ TEST_F(SdlCanvasTest, ADamagedSpriteIsNamedOnceWithWhatIsWrong) {
         EXPECT_NE(named[0].message.find(c.problem), std::string::npos) << named[0].message;
     }
     EXPECT_TRUE(log.mentioning({"sRed"}).empty()) << "a sound sprite is not mentioned";
+    EXPECT_TRUE(log.mentioning({"sHitArea"}).empty()) << "nor one transparent on purpose";
     EXPECT_EQ(log.warnings().size(), std::size(cases)) << log.all();
 }
 
