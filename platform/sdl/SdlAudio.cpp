@@ -55,6 +55,18 @@ void SDLCALL finishMix(void* output, Uint8* stream, int bytes) {
         master.tap(stream, static_cast<std::size_t>(bytes));
 }
 
+// One line naming a sound that is not played and why.
+void warnUnplayable(const std::string& path, bool unreadable) {
+    if (unreadable)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: the file is missing or cannot be read; it is not played",
+                    path.c_str());
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: not a sound that can be played (%s); it is not played", path.c_str(),
+                    SDL_GetError());
+}
+
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
@@ -176,13 +188,10 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
     Mix_Chunk* loaded = nullptr;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
-                    "sound %s: the file is missing or cannot be read; it is not played",
-                    path.c_str());
-    else if ((loaded = Mix_LoadWAV_RW(file, 1)) == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: not a sound that can be played (%s)",
-                    path.c_str(), SDL_GetError());
+    if (file != nullptr)
+        loaded = Mix_LoadWAV_RW(file, 1);
+    if (loaded == nullptr)
+        warnUnplayable(path, file == nullptr);
     chunks_.emplace(std::string(sound), loaded);
     return loaded;
 }
@@ -194,14 +203,10 @@ Mix_Music* SdlAudio::music(std::string_view sound) {
     std::string path = joinPath(soundsDir_, std::string(sound) + ".ogg");
     if (!assetExists(path))
         path = joinPath(soundsDir_, std::string(sound) + ".wav");
-    Mix_Music* loaded = nullptr;
-    if (!assetExists(path))
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
-                    "sound %s: the file is missing or cannot be read; it is not played",
-                    path.c_str());
-    else if ((loaded = Mix_LoadMUS(path.c_str())) == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: not a sound that can be played (%s)",
-                    path.c_str(), SDL_GetError());
+    const bool readable = assetExists(path);
+    Mix_Music* loaded = readable ? Mix_LoadMUS(path.c_str()) : nullptr;
+    if (loaded == nullptr)
+        warnUnplayable(path, !readable);
     music_.emplace(std::string(sound), loaded);
     return loaded;
 }
