@@ -62,7 +62,13 @@ bool take(std::atomic<int>& held) {
 
 } // namespace
 
-SdlInput::SdlInput() { SDL_SetEventFilter(&SdlInput::filter, this); }
+SdlInput::SdlInput() {
+    // SDL grabs the pointer at every press and lets it go at every release, each a round trip
+    // to an X server: under a flood of clicks that alone keeps SDL's pump from ever finishing,
+    // and the game only reads presses, which need no grab.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetEventFilter(&SdlInput::filter, this);
+}
 
 SdlInput::~SdlInput() {
     SDL_EventFilter current = nullptr;

@@ -244,6 +244,9 @@ TEST_F(SdlInputTest, AFloodOfAnyKindIsHeldToAFewEventsAPoll) {
         {"key releases", key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, 0), 0, 0},
         {"typed text", text, 0, 0},
     };
+    // On X11 a press that grabs the pointer costs a round trip to the server, which a flood
+    // turns into a backlog in the connection.
+    EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_MOUSE_AUTO_CAPTURE, SDL_TRUE));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pushFlood(c.event, 100000);
