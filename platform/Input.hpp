@@ -20,7 +20,10 @@ class Input {
 public:
     virtual ~Input() = default;
 
-    // Appends every event that arrived since the last call to `out` (which it does not clear).
+    // Appends the events that arrived since the last call to `out` (which it does not clear), in
+    // the order they came. Called once a frame, it returns quickly whatever arrived: a device
+    // may drop the surplus of a flood (a few presses a frame are kept), but a Quit asked for is
+    // always in the next call.
     virtual void poll(std::vector<InputEvent>& out) = 0;
 };
 

@@ -55,6 +55,18 @@ void SDLCALL finishMix(void* output, Uint8* stream, int bytes) {
         master.tap(stream, static_cast<std::size_t>(bytes));
 }
 
+// One line naming a sound that is not played and why.
+void warnUnplayable(const std::string& path, bool unreadable) {
+    if (unreadable)
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: the file is missing or cannot be read; it is not played",
+                    path.c_str());
+    else
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO,
+                    "sound %s: not a sound that can be played (%s); it is not played", path.c_str(),
+                    SDL_GetError());
+}
+
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
@@ -175,10 +187,11 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
         return it->second;
     const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
     Mix_Chunk* loaded = nullptr;
-    if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb"))
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file != nullptr)
         loaded = Mix_LoadWAV_RW(file, 1);
     if (loaded == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+        warnUnplayable(path, file == nullptr);
     chunks_.emplace(std::string(sound), loaded);
     return loaded;
 }
@@ -190,9 +203,10 @@ Mix_Music* SdlAudio::music(std::string_view sound) {
     std::string path = joinPath(soundsDir_, std::string(sound) + ".ogg");
     if (!assetExists(path))
         path = joinPath(soundsDir_, std::string(sound) + ".wav");
-    Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+    const bool readable = assetExists(path);
+    Mix_Music* loaded = readable ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (loaded == nullptr)
-        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound %s: %s", path.c_str(), SDL_GetError());
+        warnUnplayable(path, !readable);
     music_.emplace(std::string(sound), loaded);
     return loaded;
 }

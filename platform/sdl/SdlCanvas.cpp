@@ -15,6 +15,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform::sdl {
 namespace {
@@ -49,6 +52,58 @@ void fitToDesktop(int& width, int& height) {
     height = std::max(kMinimumWindowHeight, static_cast<int>(height * fit));
 }
 
+// The largest the window may grow, in output pixels: an 8K screen, or the largest display when
+// that is larger (no screen shows more of a window than itself), and never beyond what the
+// renderer can draw on.
+constexpr int kLargestOutputWidth = 7680;
+constexpr int kLargestOutputHeight = 4320;
+
+void setLargestWindowSize(SDL_Window* window, SDL_Renderer* renderer,
+                          const SDL_RendererInfo& info) {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    // Output pixels per window unit: 2 on a doubled (high-density) display.
+    const double density =
+        windowWidth > 0 && outputWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
+    int largestWidth = static_cast<int>(kLargestOutputWidth / density);
+    int largestHeight = static_cast<int>(kLargestOutputHeight / density);
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+            largestWidth = std::max(largestWidth, bounds.w);
+            largestHeight = std::max(largestHeight, bounds.h);
+        }
+    }
+    if (info.max_texture_width > 0)
+        largestWidth = std::min(largestWidth, static_cast<int>(info.max_texture_width / density));
+    if (info.max_texture_height > 0)
+        largestHeight =
+            std::min(largestHeight, static_cast<int>(info.max_texture_height / density));
+    SDL_SetWindowMaximumSize(window, std::max(largestWidth, kMinimumWindowWidth),
+                             std::max(largestHeight, kMinimumWindowHeight));
+}
+
+// A window manager that ignores the window's largest size (or none at all, as on a bare X
+// server) can make it larger still; it is brought back within that size before anything is
+// drawn at the size it was given, which would cost gigabytes of the system's own buffers.
+void holdWithinLargestSize(SDL_Window* window) {
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0)
+        return;
+    int width = 0;
+    int height = 0;
+    int largestWidth = 0;
+    int largestHeight = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_GetWindowMaximumSize(window, &largestWidth, &largestHeight);
+    if ((largestWidth > 0 && width > largestWidth) || (largestHeight > 0 && height > largestHeight))
+        SDL_SetWindowSize(window, largestWidth > 0 ? std::min(width, largestWidth) : width,
+                          largestHeight > 0 ? std::min(height, largestHeight) : height);
+}
+
 #else
 // In a browser the window is the page's canvas, which the page's style stretches over the whole
 // page: the window takes that size, in the page's pixels.
@@ -63,6 +118,14 @@ void fitToPage(int& width, int& height) {
     height = static_cast<int>(pageHeight);
 }
 #endif
+
+// The rasters of a larger scale, freed, are handed back to the system rather than kept by the
+// allocator for later (glibc keeps freed blocks below 32 MB in its arenas).
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -135,6 +198,16 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
         canvas->keeping_ = software ? FrameKeeping::InWindow : FrameKeeping::InLayer;
     SDL_RenderSetLogicalSize(canvas->renderer_, kLogicalWidth, kLogicalHeight);
     SDL_RenderSetIntegerScale(canvas->renderer_, SDL_FALSE);
+#ifndef __EMSCRIPTEN__
+    setLargestWindowSize(canvas->window_, canvas->renderer_, info);
+#endif
+    // The layer, at the raster scale, must fit in one texture.
+    if (info.max_texture_width > 0)
+        canvas->maxRasterScale_ = std::min(
+            canvas->maxRasterScale_, static_cast<double>(info.max_texture_width) / kLogicalWidth);
+    if (info.max_texture_height > 0)
+        canvas->maxRasterScale_ = std::min(
+            canvas->maxRasterScale_, static_cast<double>(info.max_texture_height) / kLogicalHeight);
 
     canvas->sprites_ = std::make_unique<SpriteTextures>(
         canvas->renderer_, joinPath(canvas->assetDir_, "sprites"), info.max_texture_width,
@@ -146,6 +219,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
         return nullptr;
 
     canvas->scale_ = 0; // forces the first measurement
+    canvas->rasterScale_ = 0;
     canvas->updateScale();
     canvas->setWindowIcon();
     SDL_AddEventWatch(&SdlCanvas::watchEvents, canvas.get());
@@ -191,19 +265,30 @@ void SdlCanvas::setWindowIcon() {
 }
 
 void SdlCanvas::updateScale() {
+#ifndef __EMSCRIPTEN__
+    holdWithinLargestSize(window_);
+#endif
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
         return; // minimised: keep what we have
     const double scale = std::min(static_cast<double>(width) / kLogicalWidth,
                                   static_cast<double>(height) / kLogicalHeight);
+    const double rasterScale = std::min(scale, maxRasterScale_);
     const bool lost = texturesLost_.exchange(false);
-    if (lost || std::abs(scale - scale_) > 1e-9) {
+    // The old scale's rasters go as soon as the scale changes, so two sets are never held.
+    if (lost || std::abs(rasterScale - rasterScale_) > 1e-9) {
         sprites_->clear();
         texts_->clear();
+        giveBackPending_ = rasterScale < rasterScale_;
+        rasterScale_ = rasterScale;
+        kept_ = false;
+    }
+    if (std::abs(scale - scale_) > 1e-9) {
         scale_ = scale;
         kept_ = false;
     }
+    drawScale_ = scale_;
     if (lost && layer_ != nullptr) {
         SDL_DestroyTexture(layer_);
         layer_ = nullptr;
@@ -243,6 +328,10 @@ void SdlCanvas::endFrame() {
     std::swap(reaches_, lastReaches_);
     frameOpen_ = false;
     SDL_RenderPresent(renderer_);
+    if (giveBackPending_) {
+        giveBackPending_ = false;
+        giveBackFreedMemory();
+    }
 }
 
 void SdlCanvas::drawWhole() {
@@ -256,6 +345,7 @@ bool SdlCanvas::prepareTarget() {
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    // The canvas in the window, in output pixels.
     const int width = std::min(outputWidth, static_cast<int>(std::lround(kLogicalWidth * scale_)));
     const int height =
         std::min(outputHeight, static_cast<int>(std::lround(kLogicalHeight * scale_)));
@@ -268,38 +358,48 @@ bool SdlCanvas::prepareTarget() {
     }
     canvasLeft_ = (outputWidth - width) / 2;
     canvasTop_ = (outputHeight - height) / 2;
-    if (keeping_ == FrameKeeping::InWindow ||
-        (layer_ != nullptr && width == canvasWidth_ && height == canvasHeight_)) {
+    if (keeping_ == FrameKeeping::InWindow) {
         canvasWidth_ = width;
         canvasHeight_ = height;
         return true;
     }
-    if (layer_ != nullptr)
-        SDL_DestroyTexture(layer_);
-    kept_ = false;
-    // The window's own format copies to it without conversion.
-    for (const Uint32 format :
-         {SDL_GetWindowPixelFormat(window_), Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
-        layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    // The layer holds the canvas at the raster scale; beyond it the renderer stretches the layer
+    // over the window's canvas.
+    const bool stretched = rasterScale_ < scale_;
+    const int layerWidth =
+        stretched ? static_cast<int>(std::lround(kLogicalWidth * rasterScale_)) : width;
+    const int layerHeight =
+        stretched ? static_cast<int>(std::lround(kLogicalHeight * rasterScale_)) : height;
+    if (layer_ == nullptr || layerWidth != canvasWidth_ || layerHeight != canvasHeight_) {
         if (layer_ != nullptr)
-            break;
+            SDL_DestroyTexture(layer_);
+        kept_ = false;
+        // The window's own format copies to it without conversion.
+        for (const Uint32 format :
+             {SDL_GetWindowPixelFormat(window_), Uint32{SDL_PIXELFORMAT_ARGB8888}}) {
+            layer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, layerWidth,
+                                       layerHeight);
+            if (layer_ != nullptr)
+                break;
+        }
+        if (layer_ == nullptr) {
+            SDL_LogWarn(SDL_LOG_CATEGORY_RENDER,
+                        "no layer to keep frames in (%s): drawing whole frames", SDL_GetError());
+            keeping_ = FrameKeeping::Off;
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        canvasWidth_ = layerWidth;
+        canvasHeight_ = layerHeight;
     }
-    if (layer_ == nullptr) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER,
-                    "no layer to keep frames in (%s): drawing whole frames", SDL_GetError());
-        keeping_ = FrameKeeping::Off;
-        return false;
-    }
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
-    canvasWidth_ = width;
-    canvasHeight_ = height;
+    SDL_SetTextureScaleMode(layer_, stretched ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return true;
 }
 
 void SdlCanvas::startDrawingOnTarget(bool whole) {
-    // Drawn pixel for pixel: coordinates go to SDL in output pixels, exactly.
-    unitsPerLogical_ = scale_;
+    // Drawn pixel for pixel: coordinates go to SDL in the target's pixels, exactly.
+    drawScale_ = keeping_ == FrameKeeping::InLayer ? rasterScale_ : scale_;
+    unitsPerLogical_ = drawScale_;
     if (keeping_ == FrameKeeping::InLayer) {
         SDL_SetRenderTarget(renderer_, layer_);
         if (whole) {
@@ -323,6 +423,7 @@ void SdlCanvas::startDrawingOnTarget(bool whole) {
 void SdlCanvas::finishDrawingOnTarget() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     unitsPerLogical_ = 1;
+    drawScale_ = scale_;
     kept_ = true;
     if (keeping_ == FrameKeeping::InLayer) {
         SDL_SetRenderTarget(renderer_, nullptr);
@@ -401,11 +502,12 @@ void SdlCanvas::redrawAreas() {
     for (std::size_t i = 0; i < changed_.count(); ++i) {
         const Area& area = changed_[i];
         // Whole output pixels, so the cleared part and the redrawn part are the same.
-        const int left = std::max(0, static_cast<int>(std::floor(area.left * scale_)));
-        const int top = std::max(0, static_cast<int>(std::floor(area.top * scale_)));
-        const int right = std::min(canvasWidth_, static_cast<int>(std::ceil(area.right * scale_)));
+        const int left = std::max(0, static_cast<int>(std::floor(area.left * drawScale_)));
+        const int top = std::max(0, static_cast<int>(std::floor(area.top * drawScale_)));
+        const int right =
+            std::min(canvasWidth_, static_cast<int>(std::ceil(area.right * drawScale_)));
         const int bottom =
-            std::min(canvasHeight_, static_cast<int>(std::ceil(area.bottom * scale_)));
+            std::min(canvasHeight_, static_cast<int>(std::ceil(area.bottom * drawScale_)));
         if (right <= left || bottom <= top)
             continue;
         const SDL_Rect clip{left, top, right - left, bottom - top};
@@ -413,7 +515,8 @@ void SdlCanvas::redrawAreas() {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &clip);
-        const Area clipArea{left / scale_, top / scale_, right / scale_, bottom / scale_};
+        const Area clipArea{left / drawScale_, top / drawScale_, right / drawScale_,
+                            bottom / drawScale_};
         for (std::size_t c = 0; c < commands_.size(); ++c) {
             if (reaches_[c].overlaps(clipArea))
                 replay(commands_[c], textArena_);
@@ -436,17 +539,18 @@ Area SdlCanvas::reach(const Command& command, std::string_view text) {
         return {left - kSlack, top - kSlack, left + width + kSlack, top + height + kSlack};
     }
     case Command::Kind::Text: {
-        const TextTextures::Texture* block = texts_->get(text, command.role, command.align, scale_);
+        const double raster = rasterScale_;
+        const TextTextures::Texture* block = texts_->get(text, command.role, command.align, raster);
         if (block == nullptr || command.colour.a == 0)
             return {};
-        double left = command.x * scale_ - block->outline;
+        double left = command.x * raster - block->outline;
         if (command.align == Align::Centre)
-            left = command.x * scale_ - block->width / 2.0;
+            left = command.x * raster - block->width / 2.0;
         else if (command.align == Align::Right)
-            left = command.x * scale_ - block->blockWidth - block->outline;
-        const double top = command.y * scale_ - block->outline;
-        return {left / scale_ - kSlack, top / scale_ - kSlack,
-                (left + block->width) / scale_ + kSlack, (top + block->height) / scale_ + kSlack};
+            left = command.x * raster - block->blockWidth - block->outline;
+        const double top = command.y * raster - block->outline;
+        return {left / raster - kSlack, top / raster - kSlack,
+                (left + block->width) / raster + kSlack, (top + block->height) / raster + kSlack};
     }
     case Command::Kind::Rect:
         return {command.x - kSlack, command.y - kSlack, command.x + command.width + kSlack,
@@ -525,7 +629,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
         assert(!"drawSprite: a sprite missing from the manifest");
         return;
     }
-    const SpriteTextures::Texture* strip = sprites_->get(*info, scale_);
+    const SpriteTextures::Texture* strip = sprites_->get(*info, rasterScale_);
     if (strip == nullptr || style.scale <= 0 || style.alpha <= 0)
         return;
     const int frames = info->frames;
@@ -534,18 +638,18 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
     const int right = (index + 1) * strip->width / frames;
     const SDL_Rect source{left, 0, right - left, strip->height};
     // Drawn texel for pixel when the raster is the frame's size to within the rounding, so an
-    // unscaled sprite is as sharp as its raster; a raster shrunk to the renderer's texture limit
-    // is stretched to the frame's size instead.
+    // unscaled sprite is as sharp as its raster; a raster shrunk to the renderer's texture limit,
+    // or capped at the raster scale, is stretched to the frame's size instead.
     const auto outputSize = [&](int raster, int logical) {
-        const double exact = logical * scale_;
+        const double exact = logical * drawScale_;
         return std::abs(raster - exact) <= 1.0 ? static_cast<double>(raster) : exact;
     };
     const double width = outputSize(source.w, info->width) * style.scale;
     const double height = outputSize(source.h, info->height) * style.scale;
     // The corner lands on a whole output pixel.
-    const double cornerX = std::round(x * scale_ - info->originX * width / info->width);
-    const double cornerY = std::round(y * scale_ - info->originY * height / info->height);
-    const double unit = scale_ / unitsPerLogical_; // output pixels per unit given to SDL
+    const double cornerX = std::round(x * drawScale_ - info->originX * width / info->width);
+    const double cornerY = std::round(y * drawScale_ - info->originY * height / info->height);
+    const double unit = drawScale_ / unitsPerLogical_; // target pixels per unit given to SDL
     const SDL_FRect target{static_cast<float>(cornerX / unit), static_cast<float>(cornerY / unit),
                            static_cast<float>(width / unit), static_cast<float>(height / unit)};
     const Uint8 alpha = toByte(style.alpha);
@@ -558,19 +662,21 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
 
 void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, Align align,
                            double x, double y) {
-    const TextTextures::Texture* block = texts_->get(text, role, align, scale_);
+    const TextTextures::Texture* block = texts_->get(text, role, align, rasterScale_);
     if (block == nullptr || colour.a == 0)
         return;
-    double left = x * scale_ - block->outline;
+    const double stretch = drawScale_ / rasterScale_; // 1 but beyond the raster scale
+    double left = x * drawScale_ - block->outline * stretch;
     if (align == Align::Centre)
-        left = x * scale_ - block->width / 2.0;
+        left = x * drawScale_ - block->width * stretch / 2.0;
     else if (align == Align::Right)
-        left = x * scale_ - block->blockWidth - block->outline;
-    const double top = y * scale_ - block->outline;
-    const double unit = scale_ / unitsPerLogical_;
-    const SDL_FRect target{
-        static_cast<float>(std::round(left) / unit), static_cast<float>(std::round(top) / unit),
-        static_cast<float>(block->width / unit), static_cast<float>(block->height / unit)};
+        left = x * drawScale_ - (block->blockWidth + block->outline) * stretch;
+    const double top = y * drawScale_ - block->outline * stretch;
+    const double unit = drawScale_ / unitsPerLogical_;
+    const SDL_FRect target{static_cast<float>(std::round(left) / unit),
+                           static_cast<float>(std::round(top) / unit),
+                           static_cast<float>(block->width * stretch / unit),
+                           static_cast<float>(block->height * stretch / unit)};
     SDL_SetTextureColorMod(block->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(block->texture, colour.a);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
@@ -588,7 +694,7 @@ void SdlCanvas::renderRect(double x, double y, double width, double height, Colo
 bool SdlCanvas::preload(std::string& error) {
     bool complete = true;
     for (const SpriteInfo& sprite : manifest_.all()) {
-        if (sprites_->get(sprite, scale_) == nullptr && complete) {
+        if (sprites_->get(sprite, rasterScale_) == nullptr && complete) {
             error = "cannot load sprite " + joinPath(assetDir_, "sprites/" + sprite.name + ".svg");
             complete = false;
         }
@@ -610,11 +716,12 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
     // pixel of the target. Sprites and text are rasterised for that scale for the picture, so it
     // comes out the same, and as sharp, whatever the window's size.
     const double windowScale = scale_;
-    if (windowScale != 1.0) {
+    const double windowRasterScale = rasterScale_;
+    if (windowRasterScale != 1.0) {
         sprites_->clear();
         texts_->clear();
-        scale_ = 1.0;
     }
+    scale_ = rasterScale_ = drawScale_ = 1.0;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     // The frame being drawn, or else the last one shown.
@@ -638,11 +745,12 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
     SDL_FreeSurface(picture);
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_DestroyTexture(target);
-    if (windowScale != 1.0) {
+    if (windowRasterScale != 1.0) {
         sprites_->clear();
         texts_->clear();
-        scale_ = windowScale;
     }
+    scale_ = drawScale_ = windowScale;
+    rasterScale_ = windowRasterScale;
     kept_ = false; // a render target may not survive another being set, on some drivers
     return saved;
 }
@@ -655,6 +763,14 @@ std::optional<SdlCanvas::PixelSize> SdlCanvas::spriteRasterSize(std::string_view
 }
 
 std::size_t SdlCanvas::cachedTextCount() const { return texts_->size(); }
+
+std::size_t SdlCanvas::textureBytes() const {
+    std::size_t bytes = sprites_->bytes() + texts_->bytes();
+    if (layer_ != nullptr)
+        bytes +=
+            static_cast<std::size_t>(canvasWidth_) * static_cast<std::size_t>(canvasHeight_) * 4;
+    return bytes;
+}
 
 int SdlCanvas::rasterCacheHits() const { return sprites_->cacheHits(); }
 

@@ -94,6 +94,18 @@ public:
     // Output pixels per logical pixel: the letterbox's scale on this window and display.
     double outputScale() const { return scale_; }
 
+    // The most raster pixels a logical pixel gets: the canvas filling an 8K screen (7680x4320).
+    // A larger window is drawn from rasters of that scale, which the renderer stretches.
+    static constexpr double kMaxRasterScale = 6.75;
+
+    // Raster pixels per logical pixel of the sprites, the text and the layer a frame is kept in:
+    // the output scale up to kMaxRasterScale (or less, where the renderer's largest texture
+    // would not hold the layer).
+    double rasterScale() const { return rasterScale_; }
+
+    // The bytes of every texture the canvas holds: sprites, text and the layer.
+    std::size_t textureBytes() const;
+
     // The window's SDL id, for events addressed to it.
     std::uint32_t windowId() const;
 
@@ -153,6 +165,12 @@ private:
     std::unique_ptr<SpriteTextures> sprites_;
     std::unique_ptr<TextTextures> texts_;
     double scale_ = 1.0;
+    double rasterScale_ = 1.0;
+    double maxRasterScale_ = kMaxRasterScale;
+    // Pixels per logical pixel of what is drawn on: the window (the output scale), or the layer
+    // (the raster scale).
+    double drawScale_ = 1.0;
+    bool giveBackPending_ = false;          // the rasters of a larger scale were freed this frame
     std::atomic<bool> texturesLost_{false}; // set from SDL's event watch
     std::vector<Command> commands_;
     std::string textArena_;
@@ -167,7 +185,7 @@ private:
     int outputHeight_ = 0;
     int canvasLeft_ = 0; // where the letterboxed canvas lies in the output, in its pixels
     int canvasTop_ = 0;
-    int canvasWidth_ = 0;
+    int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
     bool frameOpen_ = false; // between beginFrame and endFrame
     // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size

@@ -3,6 +3,8 @@
 #include "platform/Canvas.hpp"
 
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 
 namespace platform::sdl {
 namespace {
@@ -16,30 +18,122 @@ bool insideCanvas(int x, int y) {
     return x >= 0 && x < kLogicalWidth && y >= 0 && y < kLogicalHeight;
 }
 
+bool isPress(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT;
+}
+
+bool isBack(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+           isBackKey(event.key.keysym.scancode);
+}
+
+// Kinds the game never reads, which a busy pointer, finger or keyboard makes by the thousand.
+bool neverRead(Uint32 type) {
+    switch (type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN: // other buttons than the left; left presses are counted instead
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_MULTIGESTURE:
+    case SDL_DOLLARGESTURE:
+    case SDL_KEYDOWN: // other keys than back, and repeats
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_SENSORUPDATE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Counts one more of a bounded kind held until the next poll; false when the bound is reached.
+bool take(std::atomic<int>& held) {
+    int now = held.load();
+    while (now < SdlInput::kPressesPerPoll) {
+        if (held.compare_exchange_weak(now, now + 1))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
+SdlInput::SdlInput() {
+    // SDL grabs the pointer at every press and lets it go at every release, each a round trip
+    // to an X server: under a flood of clicks that alone keeps SDL's pump from ever finishing,
+    // and the game only reads presses, which need no grab.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    SDL_SetEventFilter(&SdlInput::filter, this);
+}
+
+SdlInput::~SdlInput() {
+    SDL_EventFilter current = nullptr;
+    void* owner = nullptr;
+    if (SDL_GetEventFilter(&current, &owner) == SDL_TRUE && owner == this)
+        SDL_SetEventFilter(nullptr, nullptr);
+}
+
+int SdlInput::filter(void* input, SDL_Event* event) {
+    return static_cast<SdlInput*>(input)->admit(*event) ? 1 : 0;
+}
+
+bool SdlInput::admit(const SDL_Event& event) {
+    if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
+        quitAsked_ = true;
+        return true;
+    }
+    if (isPress(event))
+        return take(pressesHeld_);
+    if (isBack(event))
+        return take(backsHeld_);
+    // Everything else goes on: window events must reach the renderer's own watch, and SDL
+    // already folds their floods (moves, resizes, exposures) into one.
+    return !neverRead(event.type);
+}
+
 void SdlInput::poll(std::vector<InputEvent>& out) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        switch (event.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT &&
-                insideCanvas(event.button.x, event.button.y))
-                out.push_back({InputEvent::Type::Press, static_cast<double>(event.button.x),
-                               static_cast<double>(event.button.y)});
+    SDL_PumpEvents();
+    // What is queued now is read in batches, and nothing more: SDL_PollEvent would pump the
+    // system's events again at every call once the queue is too full to mark where the poll
+    // began, and never end under a flood.
+    int left = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    std::array<SDL_Event, 64> batch;
+    int presses = 0;
+    int backs = 0;
+    bool quit = false;
+    while (left > 0) {
+        const int count =
+            SDL_PeepEvents(batch.data(), std::min(left, static_cast<int>(batch.size())),
+                           SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        if (count <= 0)
             break;
-        case SDL_KEYDOWN:
-            if (event.key.repeat == 0 && isBackKey(event.key.keysym.scancode))
+        left -= count;
+        for (int i = 0; i < count; ++i) {
+            const SDL_Event& event = batch[static_cast<std::size_t>(i)];
+            if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) {
+                if (!quit)
+                    out.push_back({InputEvent::Type::Quit, 0, 0});
+                quit = true;
+            } else if (isPress(event) && presses < kPressesPerPoll) {
+                ++presses;
+                if (insideCanvas(event.button.x, event.button.y))
+                    out.push_back({InputEvent::Type::Press, static_cast<double>(event.button.x),
+                                   static_cast<double>(event.button.y)});
+            } else if (isBack(event) && backs < kPressesPerPoll) {
+                ++backs;
                 out.push_back({InputEvent::Type::Back, 0, 0});
-            break;
-        case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            out.push_back({InputEvent::Type::Quit, 0, 0});
-            break;
-        default:
-            break;
+            }
         }
     }
+    pressesHeld_ = 0;
+    backsHeld_ = 0;
+    // A quit that found the queue full was noted all the same.
+    if (quitAsked_.exchange(false) && !quit)
+        out.push_back({InputEvent::Type::Quit, 0, 0});
 }
 
 } // namespace platform::sdl

@@ -3,16 +3,46 @@
 
 #include "platform/Input.hpp"
 
+#include <atomic>
+
+union SDL_Event;
+
 namespace platform::sdl {
 
 // Reads SDL's event queue. A tap is one left-button press: finger events are ignored, because
 // SDL also delivers every touch as a mouse press. Presses come in logical pixels (SDL converts
 // them, since the canvas sets a logical size); presses in the letterbox bars are dropped.
 // Backspace, Escape and the phone's back button (AC_BACK) are Back, on key down only and never
-// on key repeat. Closing the window and the system ending the app are Quit.
+// on key repeat. Closing the window, SIGTERM or SIGINT, and the system ending the app are Quit.
+//
+// Whatever arrives, a poll stays short and SDL's queue never fills: SDL's event filter drops the
+// kinds the game never reads (pointer motion, releases, wheels, fingers, key releases and
+// repeats, text) as they are made, and keeps at most kPressesPerPoll presses and as many back
+// keys until the next poll; the surplus of a flood is dropped. A quit is noted as it is made, so
+// it is delivered at the next poll even behind a flood that filled the queue.
+//
+// It owns SDL's event filter: make one at a time, after SdlSystem, and destroy it before.
 class SdlInput final : public Input {
 public:
+    static constexpr int kPressesPerPoll = 4;
+
+    SdlInput();
+    ~SdlInput() override;
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    // Takes what SDL has (one pump of the system's events) and every event queued, without
+    // pumping again while it reads.
     void poll(std::vector<InputEvent>& out) override;
+
+private:
+    // SDL's event filter, run as each event is made, on the thread that makes it.
+    static int filter(void* input, SDL_Event* event);
+    bool admit(const SDL_Event& event);
+
+    std::atomic<bool> quitAsked_{false};
+    std::atomic<int> pressesHeld_{0}; // admitted since the last poll
+    std::atomic<int> backsHeld_{0};
 };
 
 } // namespace platform::sdl

@@ -3,6 +3,8 @@
 #include "platform/sdl/ProbeLogs.hpp"
 
 #include <SDL.h>
+#include <algorithm>
+#include <array>
 
 namespace platform::sdl {
 namespace {
@@ -24,7 +26,22 @@ std::string takeSdlString(char* text) {
 
 } // namespace
 
+void printWarningsOfEveryCategory() {
+    // A category already more talkative (the application's information, or one turned up for
+    // debugging before the start) stays so; SDL's own test harness's starts out verbose and is
+    // not.
+    std::array<SDL_LogPriority, SDL_LOG_CATEGORY_CUSTOM> kept{};
+    for (int category = 0; category < SDL_LOG_CATEGORY_CUSTOM; ++category)
+        kept[static_cast<std::size_t>(category)] =
+            std::min(SDL_LogGetPriority(category), SDL_LOG_PRIORITY_WARN);
+    kept[SDL_LOG_CATEGORY_TEST] = SDL_LOG_PRIORITY_WARN;
+    SDL_LogSetAllPriority(SDL_LOG_PRIORITY_WARN); // the custom categories too
+    for (int category = 0; category < SDL_LOG_CATEGORY_CUSTOM; ++category)
+        SDL_LogSetPriority(category, kept[static_cast<std::size_t>(category)]);
+}
+
 std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
+    printWarningsOfEveryCategory();
     // The back button reaches the game as a key instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");

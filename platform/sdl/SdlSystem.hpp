@@ -12,9 +12,10 @@ namespace platform::sdl {
 // program.
 class SdlSystem {
 public:
-    // Sets the start-up hints (the phone's back button delivered to the game, landscape
-    // orientations, high-DPI awareness, linear texture scaling) and initialises SDL's video,
-    // events and timer. On failure returns nothing and sets `error`.
+    // Sets the log's priorities (printWarningsOfEveryCategory) and the start-up hints (the
+    // phone's back button delivered to the game, landscape orientations, high-DPI awareness,
+    // linear texture scaling) and initialises SDL's video, events and timer. On failure returns
+    // nothing and sets `error`.
     static std::unique_ptr<SdlSystem> start(std::string& error);
     ~SdlSystem();
 
@@ -27,6 +28,13 @@ public:
 private:
     SdlSystem() = default;
 };
+
+// Makes SDL's log print every warning, error and critical message, whatever its category (SDL
+// prints only critical ones outside the application's category unless told), and the
+// application's information lines; debug and verbose lines stay quiet, unless a category was
+// turned up before. The log goes to stderr on desktops and to the console in a browser.
+// SDL_Quit sets the priorities back.
+void printWarningsOfEveryCategory();
 
 // True when the video driver shows nothing a person could see or answer (dummy, offscreen), or
 // when video is not initialised and the configured driver is one of those. Native dialogs are

@@ -38,6 +38,43 @@ bool opaque(SDL_Surface* surface) {
     return true;
 }
 
+// Whether any pixel of `surface` shows at all. An SVG whose shapes nanosvg cannot read still
+// rasterises, to nothing.
+bool anyVisible(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface))
+        return true;
+    for (int row = 0; row < surface->h; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + row * surface->pitch);
+        for (int column = 0; column < surface->w; ++column)
+            if ((pixel[column] & format->Amask) != 0)
+                return true;
+    }
+    return false;
+}
+
+std::size_t occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+// Whether an SVG is transparent on purpose (an invisible hit area): it has shapes, each made
+// fully transparent with an opacity of 0. One that draws nothing otherwise lost its shapes: cut
+// short, or written in what the rasteriser cannot read.
+bool transparentOnPurpose(std::string_view svg) {
+    std::size_t shapes = 0;
+    for (const std::string_view shape :
+         {"<rect", "<path", "<circle", "<ellipse", "<polygon", "<polyline", "<line"})
+        shapes += occurrences(svg, shape);
+    const std::size_t hidden =
+        occurrences(svg, "fill-opacity=\"0\"") + occurrences(svg, " opacity=\"0\"");
+    return shapes > 0 && hidden >= shapes;
+}
+
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
@@ -56,6 +93,13 @@ void SpriteTextures::clear() {
     for (auto& [name, made] : textures_)
         SDL_DestroyTexture(made.texture);
     textures_.clear();
+}
+
+std::size_t SpriteTextures::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [name, made] : textures_)
+        total += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
+    return total;
 }
 
 SDL_Surface* SpriteTextures::rasterise(const SpriteInfo& sprite, int width, int height) const {
@@ -90,26 +134,42 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         height = std::max(1, static_cast<int>(std::floor(height * shrink)));
     }
 
+    // What is wrong with the sprite, when it cannot be drawn: said once, in one line.
+    const std::string path = joinPath(spritesDir_, sprite.name + ".svg");
+    std::string problem;
     SDL_Surface* surface = nullptr;
-    if (const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"))) {
+    const auto svg = readAssetFile(path);
+    if (!svg) {
+        problem = "the file is missing or cannot be read";
+    } else if (svg->find_first_not_of(" \t\r\n") == std::string::npos) {
+        problem = "the file is empty";
+    } else if (svg->find("<svg") == std::string::npos) {
+        problem = "not an SVG: it has no <svg> element";
+    } else {
         if (cache_)
             surface = cache_->load(sprite.name, width, height, *svg);
         if (surface == nullptr) {
             surface = rasteriseSvg(*svg, width, height);
-            if (cache_)
+            if (surface == nullptr)
+                problem = std::string("an SVG that cannot be drawn (") + SDL_GetError() + ")";
+            else if (!anyVisible(surface) && !transparentOnPurpose(*svg))
+                problem = "the SVG draws nothing: every pixel of it is transparent";
+            else if (cache_)
                 cache_->store(sprite.name, width, height, *svg, surface);
         }
     }
     SDL_Texture* texture = nullptr;
     bool solid = false;
-    if (surface != nullptr) {
+    if (surface != nullptr && problem.empty()) {
         solid = opaque(surface);
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+        if (texture == nullptr)
+            problem = std::string("no texture for its raster: ") + SDL_GetError();
     }
+    SDL_FreeSurface(surface);
     if (texture == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s",
-                     joinPath(spritesDir_, sprite.name + ".svg").c_str(), SDL_GetError());
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s; it is not drawn", path.c_str(),
+                    problem.c_str());
         missing_.insert(sprite.name);
         return nullptr;
     }

@@ -32,11 +32,16 @@ public:
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     // The texture of `sprite` rasterised at `scale` output pixels per logical pixel; made now if
-    // needed. Null when the file is missing or unreadable, which is logged once.
+    // needed. Null when the sprite cannot be drawn: its file missing or unreadable, empty, not an
+    // SVG that can be rasterised, or drawing nothing at all. That is logged once, in one line
+    // naming the file and what is wrong with it.
     const Texture* get(const SpriteInfo& sprite, double scale);
 
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
+
+    // The bytes of every texture held, at four a pixel.
+    std::size_t bytes() const;
 
     // Frees every texture (a new scale, or a lost render device). Missing files stay known.
     void clear();

@@ -87,6 +87,15 @@ void TextTextures::clear() {
     }
 }
 
+std::size_t TextTextures::bytes() const {
+    std::size_t total = 0;
+    for (const Entry& entry : entries_)
+        if (entry.texture.texture != nullptr)
+            total += static_cast<std::size_t>(entry.texture.width) *
+                     static_cast<std::size_t>(entry.texture.height) * 4;
+    return total;
+}
+
 TTF_Font* TextTextures::openFont(const RoleFont& face, double scale) const {
     const std::string path = joinPath(fontsDir_, face.file);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -131,8 +140,9 @@ const TextTextures::Fonts* TextTextures::fonts(FontRole role, double scale) {
             slot.outlinePixels = 0;
     }
     if (slot.fill == nullptr) {
-        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "font %s: %s", joinPath(fontsDir_, face.file).c_str(),
-                     SDL_GetError());
+        SDL_LogError(SDL_LOG_CATEGORY_RENDER, "font %s: cannot be opened for %s text (%s)",
+                     joinPath(fontsDir_, face.file).c_str(),
+                     std::string(fontRoleName(role)).c_str(), SDL_GetError());
         fontFailed_[index] = true;
         return nullptr;
     }

@@ -41,6 +41,8 @@ public:
     void clear();
 
     std::size_t size() const { return entries_.size(); }
+    // The bytes of every string's texture, at four a pixel.
+    std::size_t bytes() const;
 
     // Checks that every role's font file opens; on failure names the file in `error`.
     bool checkFonts(std::string& error) const;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -170,14 +171,40 @@ TEST_F(SdlAudioTest, ABurstOfEffectsNeverTakesTheMusicsChannel) {
     EXPECT_TRUE(audio.isPlaying("Loop"));
 }
 
-TEST_F(SdlAudioTest, AMissingSoundStaysSilent) {
-    SdlAudio audio(soundsDir());
-    for (int i = 0; i < 3; ++i) {
-        audio.play("Nowhere");
-        audio.playLooping("Nowhere");
+// A sound that cannot be played stays silent and is named once, in one line with its file and
+// what is wrong, however often it is asked for.
+TEST_F(SdlAudioTest, AMissingOrDamagedSoundStaysSilentAndIsNamedOnce) {
+    std::ofstream(std::filesystem::path(soundsDir()) / "Damaged.wav", std::ios::binary)
+        << "RIFF????WAVEnot a sound";
+    struct Case {
+        const char* sound;
+        bool looping;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"Nowhere", false, "the file is missing or cannot be read"},
+        {"NowhereLoop", true, "the file is missing or cannot be read"},
+        {"Damaged", false, "not a sound that can be played"},
+        {"Damaged", true, "not a sound that can be played"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sound) + (c.looping ? " looping" : ""));
+        SdlAudio audio(soundsDir());
+        sdl_test::LogCapture log;
+        for (int i = 0; i < 3; ++i) {
+            if (c.looping)
+                audio.playLooping(c.sound);
+            else
+                audio.play(c.sound);
+        }
+        EXPECT_FALSE(audio.isPlaying(c.sound));
+        audio.stop(c.sound);
+        const auto named = log.mentioning({"sounds/" + std::string(c.sound) + ".wav"});
+        ASSERT_EQ(named.size(), 1u) << log.all();
+        EXPECT_GE(named[0].priority, SDL_LOG_PRIORITY_WARN);
+        EXPECT_NE(named[0].message.find(c.problem), std::string::npos) << named[0].message;
+        EXPECT_EQ(log.lines().size(), 1u) << log.all();
     }
-    EXPECT_FALSE(audio.isPlaying("Nowhere"));
-    audio.stop("Nowhere");
 }
 
 TEST_F(SdlAudioTest, NoDeviceFallsBackToTheDummyDriver) {

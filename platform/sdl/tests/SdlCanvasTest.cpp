@@ -4,8 +4,12 @@
 #include "platform/sdl/AssetFiles.hpp"
 
 #include <SDL_image.h>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,6 +262,98 @@ TEST_F(SdlCanvasTest, SpritesAndTextAreRasterisedAgainAtANewOutputScale) {
     }
 }
 
+// The colour of one pixel of the window, in output pixels, as the last frame left it.
+SDL_Color windowPixel(const SdlCanvas& canvas, int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(canvas.windowId()));
+    Uint32 pixel = 0;
+    const SDL_Rect one{x, y, 1, 1};
+    SDL_Color colour{};
+    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4) == 0)
+        std::memcpy(&colour, &pixel, sizeof colour);
+    return colour;
+}
+
+// However large the window is made, it is held to an 8K screen's size (on the dummy driver's
+// small display), and rasters are made for at most an 8K screen: on a larger screen (here, the
+// window's largest size lifted as a display larger than 8K would have it) they are stretched.
+// A window made small again holds exactly what a new canvas of that size holds.
+TEST_F(SdlCanvasTest, HugeWindowsDrawFromRastersOfAnEightKScreenAndGiveThemBack) {
+    const auto drawFrame = [](SdlCanvas& canvas) {
+        canvas.beginFrame();
+        canvas.drawSprite("sRed", 0, 0, 0);
+        canvas.drawSprite("sStrip", 1, 512, 320);
+        canvas.drawText("CREDIT 25", FontRole::Large, Color{255, 255, 255, 255}, Align::Left, 600,
+                        500);
+        canvas.endFrame();
+    };
+    struct Size {
+        int width, height;         // asked for
+        int heldWidth, heldHeight; // what the window becomes
+        double outputScale, rasterScale;
+        bool largerScreen; // the window's largest size lifted beyond 8K
+    };
+    const Size sizes[] = {
+        {1024, 640, 1024, 640, 1.0, 1.0, false},
+        {3840, 2160, 3840, 2160, 3.375, 3.375, false},
+        {16384, 10240, 7680, 4320, 6.75, 6.75, false},
+        {32767, 32767, 7680, 4320, 6.75, 6.75, false},
+        {16384, 10240, 16384, 10240, 16.0, SdlCanvas::kMaxRasterScale, true},
+        {1024, 640, 1024, 640, 1.0, 1.0, false},
+    };
+    for (const auto keeping :
+         {platform::sdl::FrameKeeping::InWindow, platform::sdl::FrameKeeping::InLayer}) {
+        SCOPED_TRACE(keeping == platform::sdl::FrameKeeping::InWindow ? "kept in the window"
+                                                                      : "kept in a layer");
+        std::string error;
+        auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+        ASSERT_TRUE(manifest) << error;
+        platform::sdl::CanvasOptions options;
+        options.vsync = false;
+        options.keepFrames = keeping;
+        canvas_.reset();
+        canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+        ASSERT_NE(canvas_, nullptr) << error;
+        SDL_Window* window = SDL_GetWindowFromID(canvas_->windowId());
+        int largestWidth = 0;
+        int largestHeight = 0;
+        SDL_GetWindowMaximumSize(window, &largestWidth, &largestHeight);
+        EXPECT_EQ(largestWidth, 7680);
+        EXPECT_EQ(largestHeight, 4320);
+        drawFrame(*canvas_);
+        const std::size_t freshBytes = canvas_->textureBytes();
+        for (const Size& size : sizes) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                         (size.largerScreen ? " on a screen larger than 8K" : ""));
+            SDL_SetWindowMaximumSize(window, size.largerScreen ? 32767 : largestWidth,
+                                     size.largerScreen ? 32767 : largestHeight);
+            resizeWindow(size.width, size.height);
+            drawFrame(*canvas_);
+            drawFrame(*canvas_); // kept: only what changed is drawn again
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            EXPECT_EQ(width, size.heldWidth);
+            EXPECT_EQ(height, size.heldHeight);
+            EXPECT_DOUBLE_EQ(canvas_->outputScale(), size.outputScale);
+            EXPECT_DOUBLE_EQ(canvas_->rasterScale(), size.rasterScale);
+            const auto red = canvas_->spriteRasterSize("sRed");
+            ASSERT_TRUE(red);
+            EXPECT_EQ(red->width, std::lround(100 * size.rasterScale));
+            // sRed covers logical 0..100 whatever the raster: stretched, not cut or shifted.
+            const int barLeft = (width - static_cast<int>(1024 * size.outputScale)) / 2;
+            const int barTop = (height - static_cast<int>(640 * size.outputScale)) / 2;
+            const int edge = static_cast<int>(100 * size.outputScale);
+            EXPECT_TRUE(
+                colourNear(windowPixel(*canvas_, barLeft + edge - 3, barTop + edge / 2), kRed));
+            EXPECT_TRUE(
+                colourNear(windowPixel(*canvas_, barLeft + edge + 3, barTop + edge / 2), kBlack));
+            const double pixels = 1024.0 * 640.0 * size.rasterScale * size.rasterScale;
+            EXPECT_LT(canvas_->textureBytes(), 4 * pixels * 1.5) << "a frame's worth and a bit";
+        }
+        EXPECT_EQ(canvas_->textureBytes(), freshBytes) << "the huge rasters are given back";
+    }
+}
+
 TEST_F(SdlCanvasTest, ChangingTextStaysWithinTheCacheBound) {
     for (int value = 0; value < 200; ++value) {
         canvas_->beginFrame();
@@ -284,6 +380,76 @@ TEST_F(SdlCanvasTest, AMissingSpriteFileIsReportedAndDrawsNothing) {
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(colourNear(sdl_test::pixelAt(picture, 5, 5), kBlack));
     SDL_FreeSurface(picture);
+}
+
+// A sprite that cannot be drawn is named once, in one warning with its file and what is wrong,
+// however often it is drawn and at however many scales.
+TEST_F(SdlCanvasTest, ADamagedSpriteIsNamedOnceWithWhatIsWrong) {
+    struct Case {
+        const char* sprite;
+        const char* svg; // null: no file
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"sEmpty", "", "the file is empty"},
+        {"sBlank", "  \n\n", "the file is empty"},
+        {"sNotSvg", "PNG\x89 this is no drawing", "not an SVG: it has no <svg> element"},
+        {"sCutShort",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" "
+         "viewBox=\"0 0 40 40\"><rect width=\"4",
+         "draws nothing"},
+        {"sUnfilled",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+         "<rect width=\"40\" height=\"40\" fill=\"none\"/></svg>",
+         "draws nothing"},
+        {"sGone", nullptr, "the file is missing or cannot be read"},
+    };
+    // An invisible hit area is transparent on purpose, and says so.
+    const char* hitArea =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"8\">"
+        "<rect width=\"40\" height=\"8\" fill=\"#000\" fill-opacity=\"0\"/></svg>";
+    std::ofstream(tempPath() / "assets/sprites/sHitArea.svg", std::ios::binary) << hitArea;
+    std::string manifestText = "sRed 1 100 100 0 0\nsHitArea 1 40 8 0 0\n";
+    for (const Case& c : cases) {
+        manifestText += std::string(c.sprite) + " 1 40 40 0 0\n";
+        if (c.svg != nullptr)
+            std::ofstream(tempPath() / "assets/sprites" / (std::string(c.sprite) + ".svg"),
+                          std::ios::binary)
+                << c.svg;
+    }
+    std::string error;
+    auto manifest = platform::SpriteManifest::parse(manifestText, error);
+    ASSERT_TRUE(manifest) << error;
+    canvas_.reset();
+    platform::sdl::CanvasOptions options;
+    options.rasterCacheFolder = (tempPath() / "sprite-cache").string();
+    canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+    ASSERT_NE(canvas_, nullptr) << error;
+
+    sdl_test::LogCapture log;
+    for (const auto& [width, height] : {std::pair{1024, 640}, {2048, 1280}, {1024, 640}}) {
+        resizeWindow(width, height);
+        for (int frame = 0; frame < 2; ++frame) {
+            canvas_->beginFrame();
+            canvas_->drawSprite("sRed", 0, 0, 0);
+            canvas_->drawSprite("sHitArea", 0, 0, 0);
+            for (const Case& c : cases)
+                canvas_->drawSprite(c.sprite, 0, 200, 200);
+            canvas_->endFrame();
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        const std::string file = "sprites/" + std::string(c.sprite) + ".svg";
+        const auto named = log.mentioning({file});
+        ASSERT_EQ(named.size(), 1u) << log.all();
+        EXPECT_EQ(named[0].message.find('\n'), std::string::npos);
+        EXPECT_GE(named[0].priority, SDL_LOG_PRIORITY_WARN);
+        EXPECT_NE(named[0].message.find(c.problem), std::string::npos) << named[0].message;
+    }
+    EXPECT_TRUE(log.mentioning({"sRed"}).empty()) << "a sound sprite is not mentioned";
+    EXPECT_TRUE(log.mentioning({"sHitArea"}).empty()) << "nor one transparent on purpose";
+    EXPECT_EQ(log.warnings().size(), std::size(cases)) << log.all();
 }
 
 TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {

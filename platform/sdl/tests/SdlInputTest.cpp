@@ -4,6 +4,11 @@
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <optional>
+
 namespace {
 
 using platform::InputEvent;
@@ -20,8 +25,10 @@ protected:
         canvas_ = SdlCanvas::create(assetDir(), *manifest, error);
         ASSERT_NE(canvas_, nullptr) << error;
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        input_.emplace();
     }
     void TearDown() override {
+        input_.reset();
         canvas_.reset();
         SdlTest::TearDown();
     }
@@ -58,14 +65,31 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    // What `count` events of one kind, pushed as a flood, look like (every push a fresh event).
+    void pushFlood(const SDL_Event& kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            SDL_Event event = kind;
+            SDL_PushEvent(&event);
+        }
+    }
+
+    static int queued() {
+        return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    static int countOf(const std::vector<InputEvent>& events, InputEvent::Type type) {
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [&](const InputEvent& e) { return e.type == type; }));
+    }
+
     std::vector<InputEvent> poll() {
         std::vector<InputEvent> events;
-        input_.poll(events);
+        input_->poll(events);
         return events;
     }
 
     std::unique_ptr<SdlCanvas> canvas_;
-    SdlInput input_;
+    std::optional<SdlInput> input_;
 };
 
 TEST_F(SdlInputTest, PressesArriveInLogicalPixelsAndTheLetterboxBarsReachNothing) {
@@ -156,11 +180,167 @@ TEST_F(SdlInputTest, EventsAreAppendedInTheOrderTheyCame) {
     pushButton(10, 20);
     pushKey(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
     pushButton(30, 40);
-    input_.poll(events);
+    input_->poll(events);
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[1].type, InputEvent::Type::Press);
     EXPECT_EQ(events[2].type, InputEvent::Type::Back);
     EXPECT_EQ(events[3].x, 30);
+}
+
+// Every kind a busy mouse, finger or keyboard can make by the thousand, 100 000 of it between two
+// frames: SDL's queue keeps at most a few of them, and one poll delivers at most a few.
+TEST_F(SdlInputTest, AFloodOfAnyKindIsHeldToAFewEventsAPoll) {
+    const Uint32 window = canvas_->windowId();
+    const auto mouse = [&](Uint32 type, Uint8 button) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = window;
+        event.button.button = button;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = 500;
+        event.button.y = 300;
+        return event;
+    };
+    const auto key = [&](Uint32 type, SDL_Scancode code, Uint8 repeat) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = window;
+        event.key.repeat = repeat;
+        event.key.keysym.scancode = code;
+        return event;
+    };
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = window;
+    motion.motion.x = 10;
+    motion.motion.xrel = 1;
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = 1;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERMOTION;
+    finger.tfinger.x = 0.5f;
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.text[0] = 'a';
+
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        int pressesDelivered;
+        int backsDelivered;
+    };
+    const Case cases[] = {
+        {"pointer motion", motion, 0, 0},
+        {"left presses", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), SdlInput::kPressesPerPoll, 0},
+        {"right presses", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), 0, 0},
+        {"releases", mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), 0, 0},
+        {"wheel turns", wheel, 0, 0},
+        {"finger motion", finger, 0, 0},
+        {"back keys", key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 0), 0, SdlInput::kPressesPerPoll},
+        {"a held back key's repeats", key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1), 0, 0},
+        {"other keys", key(SDL_KEYDOWN, SDL_SCANCODE_A, 0), 0, 0},
+        {"key releases", key(SDL_KEYUP, SDL_SCANCODE_ESCAPE, 0), 0, 0},
+        {"typed text", text, 0, 0},
+    };
+    // On X11 a press that grabs the pointer costs a round trip to the server, which a flood
+    // turns into a backlog in the connection.
+    EXPECT_FALSE(SDL_GetHintBoolean(SDL_HINT_MOUSE_AUTO_CAPTURE, SDL_TRUE));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushFlood(c.event, 100000);
+        EXPECT_LE(queued(), SdlInput::kPressesPerPoll);
+        const auto events = poll();
+        EXPECT_EQ(countOf(events, InputEvent::Type::Press), c.pressesDelivered);
+        EXPECT_EQ(countOf(events, InputEvent::Type::Back), c.backsDelivered);
+        EXPECT_EQ(countOf(events, InputEvent::Type::Quit), 0);
+        EXPECT_EQ(queued(), 0);
+    }
+}
+
+// A press made after a flood is answered by the next poll, whether the flood was dropped as it
+// came or filled SDL's queue (events of a kind the filter lets through, 65 535 at most).
+TEST_F(SdlInputTest, APressAfterAFloodIsAnsweredByTheNextPoll) {
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = canvas_->windowId();
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = canvas_->windowId();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.state = SDL_PRESSED;
+    press.button.x = 700;
+    press.button.y = 600;
+    struct Case {
+        const char* name;
+        SDL_Event flood;
+        int frames; // polls the flood spans, 20 000 events before each
+    };
+    const Case cases[] = {
+        {"pointer motion over ten frames", motion, 10},
+        {"presses over ten frames", press, 10},
+        {"a full queue of other events", user, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int frame = 0; frame < c.frames; ++frame) {
+            pushFlood(c.flood, c.frames == 1 ? 100000 : 20000);
+            poll();
+        }
+        pushButton(123, 456);
+        const auto events = poll();
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEvent::Type::Press);
+        EXPECT_EQ(events[0].x, 123);
+        EXPECT_EQ(events[0].y, 456);
+    }
+}
+
+// A quit asked for behind a flood, even one that left no room for it in SDL's queue, is in the
+// very next poll: the window closed, the system ending the app, or SIGTERM.
+TEST_F(SdlInputTest, AQuitBehindAFloodIsSeenAtTheNextPoll) {
+    struct sigaction handler {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &handler), 0);
+    ASSERT_NE(handler.sa_handler, SIG_DFL) << "SDL answers SIGTERM with a quit";
+    SDL_Event user{};
+    user.type = SDL_USEREVENT;
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.windowID = canvas_->windowId();
+    press.button.button = SDL_BUTTON_LEFT;
+    press.button.x = 10;
+    press.button.y = 10;
+    const auto pushType = [](Uint32 type) {
+        return [type] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        };
+    };
+    struct Case {
+        const char* name;
+        SDL_Event flood;
+        std::function<void()> askToQuit;
+    };
+    const Case cases[] = {
+        {"SDL_QUIT behind presses", press, pushType(SDL_QUIT)},
+        {"SDL_QUIT behind a full queue", user, pushType(SDL_QUIT)},
+        {"the app terminating behind a full queue", user, pushType(SDL_APP_TERMINATING)},
+        {"SIGTERM behind presses", press, [] { std::raise(SIGTERM); }},
+        {"SIGTERM behind a full queue", user, [] { std::raise(SIGTERM); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pushFlood(c.flood, 100000);
+        c.askToQuit();
+        const auto events = poll();
+        EXPECT_EQ(countOf(events, InputEvent::Type::Quit), 1);
+        EXPECT_LE(events.size(), 1u + SdlInput::kPressesPerPoll);
+        EXPECT_TRUE(poll().empty()) << "one quit, delivered once";
+    }
 }
 
 } // namespace

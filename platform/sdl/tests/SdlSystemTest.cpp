@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -30,6 +31,46 @@ TEST_F(SdlSystemTest, TheDummyDriverIsKnownToShowNothing) {
     EXPECT_EQ(system_->videoDriver(), "dummy");
     EXPECT_TRUE(platform::sdl::videoIsHeadless());
     platform::sdl::reportFatal("test: a fatal report under the dummy driver shows no dialog");
+}
+
+TEST_F(SdlSystemTest, EveryCategoryPrintsItsWarningsAndOnlyTheGamesOwnInformation) {
+    struct Case {
+        const char* name;
+        int category;
+        bool infoPrinted; // debug and verbose lines are never printed
+    };
+    const Case cases[] = {
+        {"application", SDL_LOG_CATEGORY_APPLICATION, true},
+        {"error", SDL_LOG_CATEGORY_ERROR, false},
+        {"assert", SDL_LOG_CATEGORY_ASSERT, false},
+        {"system", SDL_LOG_CATEGORY_SYSTEM, false},
+        {"audio", SDL_LOG_CATEGORY_AUDIO, false},
+        {"video", SDL_LOG_CATEGORY_VIDEO, false},
+        {"render", SDL_LOG_CATEGORY_RENDER, false},
+        {"input", SDL_LOG_CATEGORY_INPUT, false},
+        {"test", SDL_LOG_CATEGORY_TEST, false},
+        {"custom", SDL_LOG_CATEGORY_CUSTOM, false},
+        {"a later custom one", SDL_LOG_CATEGORY_CUSTOM + 7, false},
+    };
+    const SDL_LogPriority priorities[] = {SDL_LOG_PRIORITY_VERBOSE, SDL_LOG_PRIORITY_DEBUG,
+                                          SDL_LOG_PRIORITY_INFO,    SDL_LOG_PRIORITY_WARN,
+                                          SDL_LOG_PRIORITY_ERROR,   SDL_LOG_PRIORITY_CRITICAL};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sdl_test::LogCapture log;
+        for (const SDL_LogPriority priority : priorities)
+            SDL_LogMessage(c.category, priority, "line at %d", static_cast<int>(priority));
+        std::vector<SDL_LogPriority> printed;
+        for (const auto& line : log.lines())
+            printed.push_back(line.priority);
+        std::vector<SDL_LogPriority> expected;
+        if (c.infoPrinted)
+            expected.push_back(SDL_LOG_PRIORITY_INFO);
+        for (const SDL_LogPriority priority :
+             {SDL_LOG_PRIORITY_WARN, SDL_LOG_PRIORITY_ERROR, SDL_LOG_PRIORITY_CRITICAL})
+            expected.push_back(priority);
+        EXPECT_EQ(printed, expected) << log.all();
+    }
 }
 
 TEST_F(SdlSystemTest, NoDisplayIsFoundOnlyWhenSdlChoseADriverThatShowsNothing) {

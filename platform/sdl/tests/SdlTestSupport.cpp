@@ -98,6 +98,45 @@ void SdlTest::SetUp() {
 
 void SdlTest::TearDown() { system_.reset(); }
 
+LogCapture::LogCapture() {
+    SDL_LogGetOutputFunction(&previous_, &previousData_);
+    SDL_LogSetOutputFunction(&LogCapture::keep, this);
+}
+
+LogCapture::~LogCapture() { SDL_LogSetOutputFunction(previous_, previousData_); }
+
+void LogCapture::keep(void* capture, int category, SDL_LogPriority priority, const char* message) {
+    static_cast<LogCapture*>(capture)->lines_.push_back({category, priority, message});
+}
+
+std::vector<LogCapture::Line> LogCapture::warnings() const {
+    std::vector<Line> found;
+    for (const Line& line : lines_)
+        if (line.priority >= SDL_LOG_PRIORITY_WARN)
+            found.push_back(line);
+    return found;
+}
+
+std::vector<LogCapture::Line>
+LogCapture::mentioning(std::initializer_list<std::string_view> parts) const {
+    std::vector<Line> found;
+    for (const Line& line : lines_) {
+        bool all = true;
+        for (const std::string_view part : parts)
+            all = all && line.message.find(part) != std::string::npos;
+        if (all)
+            found.push_back(line);
+    }
+    return found;
+}
+
+std::string LogCapture::all() const {
+    std::string text;
+    for (const Line& line : lines_)
+        text += line.message + "\n";
+    return text;
+}
+
 SDL_Color pixelAt(SDL_Surface* surface, int x, int y) {
     SDL_Color colour{};
     if (SDL_MUSTLOCK(surface))

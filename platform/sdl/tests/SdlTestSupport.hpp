@@ -7,8 +7,11 @@
 #include <SDL.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sdl_test {
 
@@ -34,6 +37,38 @@ protected:
 
     testing_support::TempFolder temp_;
     std::unique_ptr<platform::sdl::SdlSystem> system_;
+};
+
+// Takes the place of SDL's log output while it lives, keeping what would have been printed
+// (SDL checks the priorities before it calls the output), then puts the output back.
+class LogCapture {
+public:
+    struct Line {
+        int category = 0;
+        SDL_LogPriority priority = SDL_LOG_PRIORITY_INFO;
+        std::string message;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Line>& lines() const { return lines_; }
+    // The lines of warning priority or above.
+    std::vector<Line> warnings() const;
+    // The lines holding every one of `parts`.
+    std::vector<Line> mentioning(std::initializer_list<std::string_view> parts) const;
+    // Every line, one a line, for a failure's message.
+    std::string all() const;
+    void clear() { lines_.clear(); }
+
+private:
+    static void keep(void* capture, int category, SDL_LogPriority priority, const char* message);
+
+    std::vector<Line> lines_;
+    SDL_LogOutputFunction previous_ = nullptr;
+    void* previousData_ = nullptr;
 };
 
 // The RGBA of the pixel at (x, y) of a surface in any format.
