@@ -50,6 +50,10 @@ std::filesystem::path RasterCache::fileFor(std::string_view sprite, int width, i
 SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
                                std::string_view svg) {
     const fs::path path = fileFor(sprite, width, height, svg);
+    // Only a regular file is opened: opening a pipe left under the name would wait for ever.
+    std::error_code notThere;
+    if (!fs::is_regular_file(path, notThere))
+        return nullptr;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return nullptr;
@@ -159,6 +163,10 @@ void RasterCache::trim(std::uintmax_t bytes) {
         }
         if (path.extension() != kExtension)
             continue;
+        if (!it->is_regular_file(ignored)) { // a pipe or a folder under a raster's name
+            fs::remove(path, ignored);
+            continue;
+        }
         const std::uintmax_t size = fs::file_size(path, ignored);
         if (ignored)
             continue;

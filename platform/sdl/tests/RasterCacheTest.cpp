@@ -91,4 +91,20 @@ TEST_F(RasterCacheTest, ADamagedFileIsAMissAndAFullFolderLosesItsOldestFiles) {
     SDL_FreeSurface(stored);
 }
 
+TEST_F(RasterCacheTest, APipeUnderARastersNameIsAMissAtOnceAndIsTrimmed) {
+    SDL_Surface* stored = picture(8, 8, 0xFF00FF00);
+    RasterCache cache(folder());
+    cache.store("sPipe", 8, 8, "<svg/>", stored);
+    SDL_FreeSurface(stored);
+    fs::path pipe;
+    for (const auto& entry : fs::directory_iterator(folder()))
+        pipe = entry.path();
+    ASSERT_FALSE(pipe.empty());
+    fs::remove(pipe);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(cache.load("sPipe", 8, 8, "<svg/>"), nullptr) << "returns: nothing waits on a writer";
+    cache.trim(1 << 20);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(pipe)));
+}
+
 } // namespace
