@@ -211,10 +211,18 @@ int main(int argc, char* argv[]) {
     }
 
     int framesShown = 0;
-    platform::sdl::runFrames([&] {
-        game.runtime().step();
-        ++framesShown;
-        return !game.runtime().ended() && framesShown != options->quitAfter.value_or(0);
+    platform::sdl::runFrames({
+        .update =
+            [&] {
+                game.runtime().update();
+                return !game.runtime().ended();
+            },
+        .draw =
+            [&] {
+                game.runtime().draw();
+                ++framesShown;
+                return framesShown != options->quitAfter.value_or(0);
+            },
     });
     return 0;
 }

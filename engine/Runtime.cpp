@@ -183,7 +183,8 @@ void Runtime::buildScreen(const ScreenDef& screen) {
     sweep();
 }
 
-void Runtime::step() {
+void Runtime::update() {
+    endFrame();
     ++frameNumber_;
     backPressed_ = false;
     if (!message_.showing()) {
@@ -201,7 +202,12 @@ void Runtime::step() {
         runOverlaps();
         sweep();
     }
-    draw();
+    frameEndPending_ = true;
+}
+
+void Runtime::endFrame() {
+    if (!std::exchange(frameEndPending_, false))
+        return;
     if (!message_.showing())
         animate();
     retired_.clear();
@@ -376,6 +382,7 @@ void Runtime::draw() {
     if (message_.showing())
         message_.draw(canvas, services_.sprites, horror);
     canvas.endFrame();
+    endFrame();
 }
 
 void Runtime::animate() {

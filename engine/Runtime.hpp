@@ -3,6 +3,9 @@
 // One frame runs, strictly in this order: timers that are due; pointer and key events; per-frame
 // updates; movement of moving entities; overlap events; drawing. Sprite animation advances after
 // drawing, and a screen change asked for during the frame takes effect when the frame ends.
+// A frame may also be updated without being drawn (a driver catching up after a slow spell
+// draws only the last of the frames it runs): it then ends as the next frame starts, so a frame
+// that is drawn shows exactly what it would have shown had every frame been drawn.
 #pragma once
 
 #include "engine/Entity.hpp"
@@ -73,8 +76,18 @@ public:
     // Calls `visit` for every living entity, in creation order.
     void forEach(const std::function<void(Entity&)>& visit) const;
 
-    // Runs one frame.
-    void step();
+    // Runs one frame up to its drawing: timers, events, updates, movement and overlaps. The frame
+    // ends (sprite animation advances, a screen change asked for takes effect) when it is drawn,
+    // or when the next frame starts if it is not.
+    void update();
+    // Draws the frame last updated, as it stands after its overlaps, then ends it. Without a frame
+    // updated since the last drawing, draws the screen as it stands.
+    void draw();
+    // One frame updated and drawn, as a display that shows every frame sees it.
+    void step() {
+        update();
+        draw();
+    }
     long frameNumber() const { return frameNumber_; }
     // Frames the game has advanced: it stands still while the modal message box is up, and the
     // entities' timers count by it.
@@ -120,7 +133,7 @@ private:
     void runOverlaps();
     std::vector<std::uint32_t> overlapping_; // reused by runOverlaps
     const OverlapTargets& overlapTargetsFor(std::string_view familyOrKind);
-    void draw();
+    void endFrame();
     void animate();
     void sweep();
     void dismissMessage();
@@ -146,6 +159,7 @@ private:
     bool ended_ = false;
     bool backgroundVisible_ = true;
     bool sweepNeeded_ = false;
+    bool frameEndPending_ = false; // a frame was updated and has not ended yet
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <cassert>
+#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -50,13 +51,22 @@ std::uint64_t FramePacer::ticksUntilNext(std::uint64_t now) const {
     return now >= next_ ? 0 : next_ - now;
 }
 
+bool runDueFrames(int due, const FrameCalls& calls) {
+    if (due <= 0)
+        return true;
+    bool running = true;
+    for (int i = 0; i < due && running; ++i)
+        running = calls.update();
+    return calls.draw() && running;
+}
+
 #ifdef __EMSCRIPTEN__
 
 namespace {
 
 // What the browser's animation frames drive; it lives as long as the page.
 struct BrowserLoop {
-    std::function<bool()> frame;
+    FrameCalls calls;
     FramePacer pacer;
     std::uint64_t lead; // animation frames arrive a little early or late: half a frame of slack
 };
@@ -64,29 +74,27 @@ struct BrowserLoop {
 void runBrowserFrame(void* argument) {
     auto* loop = static_cast<BrowserLoop*>(argument);
     const int due = loop->pacer.framesDue(SDL_GetPerformanceCounter() + loop->lead);
-    for (int i = 0; i < due; ++i) {
-        if (loop->frame())
-            continue;
-        // The game is over. Its saves are already on their way to the browser's storage; the page
-        // is told so it can offer a new start.
-        emscripten_cancel_main_loop();
-        SDL_Quit();
-        EM_ASM({
-            if (Module.surgeKenoEnded)
-                Module.surgeKenoEnded();
-        });
-        delete loop;
+    if (runDueFrames(due, loop->calls))
         return;
-    }
+    // The game is over. Its saves are already on their way to the browser's storage; the page is
+    // told so it can offer a new start.
+    emscripten_cancel_main_loop();
+    SDL_Quit();
+    EM_ASM({
+        if (Module.surgeKenoEnded)
+            Module.surgeKenoEnded();
+    });
+    delete loop;
 }
 
 } // namespace
 
-void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
+void runFrames(FrameCalls calls, FramePacing pacing) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
-    auto* loop = new BrowserLoop{
-        frame, FramePacer(ticksPerSecond, pacing.framesPerSecond, pacing.maxFramesPerCall),
-        ticksPerSecond / static_cast<std::uint64_t>(2 * pacing.framesPerSecond)};
+    auto* loop =
+        new BrowserLoop{std::move(calls),
+                        FramePacer(ticksPerSecond, pacing.framesPerSecond, pacing.maxFramesPerCall),
+                        ticksPerSecond / static_cast<std::uint64_t>(2 * pacing.framesPerSecond)};
     loop->pacer.start(SDL_GetPerformanceCounter());
     // The browser calls back at each of the display's frames; this call never returns, and what
     // the caller holds on its stack stays in place for the frames.
@@ -95,16 +103,13 @@ void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
 
 #else
 
-void runFrames(const std::function<bool()>& frame, FramePacing pacing) {
+void runFrames(FrameCalls calls, FramePacing pacing) {
     const std::uint64_t ticksPerSecond = SDL_GetPerformanceFrequency();
     FramePacer pacer(ticksPerSecond, pacing.framesPerSecond, pacing.maxFramesPerCall);
     pacer.start(SDL_GetPerformanceCounter());
     for (;;) {
-        const int due = pacer.framesDue(SDL_GetPerformanceCounter());
-        for (int i = 0; i < due; ++i) {
-            if (!frame())
-                return;
-        }
+        if (!runDueFrames(pacer.framesDue(SDL_GetPerformanceCounter()), calls))
+            return;
         const std::uint64_t wait = pacer.ticksUntilNext(SDL_GetPerformanceCounter());
         // Rounded up: a frame a fraction of a millisecond late is invisible, a busy wait for that
         // fraction would cost a phone's battery every frame.

@@ -40,10 +40,22 @@ struct FramePacing {
     int maxFramesPerCall = 4;
 };
 
-// Calls `frame` at the pace, sleeping between frames, until it returns false. Needs SDL's timer,
-// which SdlSystem initialises. In a web browser the page's animation frames drive it instead: it
-// never returns, everything on the caller's stack stays alive for the frames, and when `frame`
-// returns false SDL is shut down and the page is told the game has ended.
-void runFrames(const std::function<bool()>& frame, FramePacing pacing = {});
+// What a paced frame runs: the game's update, and the drawing of what it shows. Each returns
+// false to end the run: `update` when the game has ended, `draw` when enough has been shown.
+struct FrameCalls {
+    std::function<bool()> update;
+    std::function<bool()> draw;
+};
+
+// Runs the `due` frames a pacer asked for: their updates back to back, then one drawing of the
+// last, which is all a player can see of them. An update that ends the run stops the batch,
+// and its frame is still drawn. Returns false when the run has ended.
+bool runDueFrames(int due, const FrameCalls& calls);
+
+// Runs frames at the pace, sleeping between them, until an update or a drawing ends the run.
+// Needs SDL's timer, which SdlSystem initialises. In a web browser the page's animation frames
+// drive it instead: it never returns, everything on the caller's stack stays alive for the
+// frames, and when the run ends SDL is shut down and the page is told the game has ended.
+void runFrames(FrameCalls calls, FramePacing pacing = {});
 
 } // namespace platform::sdl

@@ -307,6 +307,112 @@ TEST_F(RuntimeTest, AnimationAdvancesAfterDrawingAndLoops) {
     EXPECT_DOUBLE_EQ(dot.frame(), 0); // four frames, looping
 }
 
+// Walks and animates every frame; now and then leaves a spark behind or starts its screen again,
+// so that a frame left undrawn has an animation, a new entity and a screen change to end.
+class Walker : public Entity {
+public:
+    Walker() : Entity(Kind("Walker")) {
+        setSprite("sDot");
+        setAnimationSpeed(0.5);
+        setMotion(3, 1);
+    }
+    void onUpdate() override {
+        const long clock = runtime().clock();
+        if (clock % 4 == 2)
+            runtime().create("Spark", x(), y() + 20);
+        if (clock % 5 == 3)
+            runtime().restartScreen();
+    }
+};
+
+class Spark : public Entity {
+public:
+    Spark() : Entity(Kind("Spark")) { setSprite("sDot"); }
+};
+
+struct WalkingRuntime {
+    RuntimeHarness harness;
+
+    WalkingRuntime() {
+        engine::Runtime& runtime = harness.runtime;
+        runtime.registerKind("Walker", [] { return std::make_unique<Walker>(); });
+        runtime.registerKind("Spark", [] { return std::make_unique<Spark>(); });
+        runtime.registerScreen({.name = "Walk",
+                                .classicBackground = "sScreen",
+                                .horrorBackground = "sScreen",
+                                .layout = {{"Walker", 100, 100}}});
+        runtime.start("Walk");
+    }
+
+    // The last frame drawn, one line a call.
+    std::vector<std::string> picture() const {
+        std::vector<std::string> lines;
+        for (const platform::DrawCall& call : harness.canvas.lastFrame())
+            lines.push_back(call.name + " " + std::to_string(call.frame) + " at " +
+                            std::to_string(static_cast<int>(call.x)) + "," +
+                            std::to_string(static_cast<int>(call.y)));
+        return lines;
+    }
+};
+
+TEST(RuntimeFrames, AFrameDrawnAfterUndrawnOnesShowsWhatDrawingEveryFrameShows) {
+    constexpr int kFrames = 16;
+    WalkingRuntime everyFrame;
+    std::vector<std::vector<std::string>> pictures;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        everyFrame.harness.runtime.step();
+        pictures.push_back(everyFrame.picture());
+    }
+    // A frame shows its movement, then its animation advances; the restart asked for in frame 3
+    // shows in frame 4.
+    EXPECT_THAT(pictures[0], ElementsAre("sScreen 0 at 0,0", "sDot 0 at 103,101"));
+    EXPECT_THAT(pictures[2],
+                ElementsAre("sScreen 0 at 0,0", "sDot 1 at 109,103", "sDot 1 at 103,121"));
+    EXPECT_THAT(pictures[3], ElementsAre("sScreen 0 at 0,0", "sDot 0 at 103,101"));
+
+    const struct {
+        const char* name;
+        std::vector<int> drawn; // the frames drawn; the others are only updated
+    } cases[] = {
+        {"every frame", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        {"batches of four, as a driver catching up runs them", {4, 8, 12, 16}},
+        {"irregular", {1, 2, 7, 8, 13, 16}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WalkingRuntime caughtUp;
+        engine::Runtime& runtime = caughtUp.harness.runtime;
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            runtime.update();
+            if (std::find(c.drawn.begin(), c.drawn.end(), frame) == c.drawn.end())
+                continue;
+            runtime.draw();
+            EXPECT_EQ(caughtUp.picture(), pictures[static_cast<std::size_t>(frame - 1)])
+                << "frame " << frame;
+        }
+        EXPECT_EQ(caughtUp.harness.canvas.framesDrawn(), static_cast<long>(c.drawn.size()));
+        EXPECT_EQ(runtime.frameNumber(), kFrames);
+        EXPECT_EQ(runtime.entityCount(), everyFrame.harness.runtime.entityCount());
+    }
+}
+
+TEST_F(RuntimeTest, AnUndrawnFrameEndsWhenTheNextOneStarts) {
+    game.runtime.gotoScreen("Two");
+    game.runtime.create("A", 0, 0);
+    log.clear();
+
+    game.runtime.update();
+    EXPECT_EQ(game.runtime.screenName(), "Empty") << "the frame has not ended yet";
+    EXPECT_EQ(game.canvas.framesDrawn(), 0);
+    game.runtime.update();
+    EXPECT_EQ(game.runtime.screenName(), "Two");
+    EXPECT_THAT(log, ElementsAre("A update", "A create", "B create", "A start", "B start",
+                                 "A update", "B update"));
+    game.runtime.draw();
+    EXPECT_EQ(game.canvas.framesDrawn(), 1);
+    EXPECT_THAT(log, ::testing::Contains("B draw"));
+}
+
 TEST_F(RuntimeTest, BackKeyIsSeenForOneFrame) {
     game.input.pressBack();
     game.step();

@@ -1,6 +1,7 @@
 #include "platform/sdl/FramePacer.hpp"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -52,10 +53,65 @@ TEST(FramePacer, AProgramSlowerThanThePaceNeverRunsLongerBatches) {
     }
 }
 
-TEST(FramePacer, RunFramesReturnsWhenTheFrameSaysSo) {
-    int calls = 0;
-    platform::sdl::runFrames([&] { return ++calls < 3; });
-    EXPECT_EQ(calls, 3);
+TEST(FramePacer, FramesDueAreUpdatedBackToBackAndDrawnOnce) {
+    const struct {
+        const char* name;
+        int due;
+        int endingUpdate; // the update that ends the game; 0: none does
+        bool drawEnds;
+        std::string calls;
+        bool goesOn;
+    } cases[] = {
+        {"nothing due", 0, 0, false, "", true},
+        {"one frame", 1, 0, false, "UD", true},
+        {"a batch caught up", 4, 0, false, "UUUUD", true},
+        {"the game ends inside a batch: its last frame is still shown", 4, 2, false, "UUD", false},
+        {"enough frames shown", 2, 0, true, "UUD", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string calls;
+        int updates = 0;
+        const platform::sdl::FrameCalls frame{
+            .update =
+                [&] {
+                    calls += 'U';
+                    return ++updates != c.endingUpdate;
+                },
+            .draw =
+                [&] {
+                    calls += 'D';
+                    return !c.drawEnds;
+                },
+        };
+        EXPECT_EQ(platform::sdl::runDueFrames(c.due, frame), c.goesOn);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST(FramePacer, RunFramesReturnsWhenAnUpdateOrADrawingSaysSo) {
+    int updates = 0;
+    int draws = 0;
+    platform::sdl::runFrames({.update = [&] { return ++updates < 3; },
+                              .draw =
+                                  [&] {
+                                      ++draws;
+                                      return true;
+                                  }});
+    EXPECT_EQ(updates, 3);
+    EXPECT_GE(draws, 1);
+    EXPECT_LE(draws, 3);
+
+    updates = 0;
+    draws = 0;
+    platform::sdl::runFrames({.update =
+                                  [&] {
+                                      ++updates;
+                                      return true;
+                                  },
+                              .draw = [&] { return ++draws < 2; }});
+    EXPECT_EQ(draws, 2);
+    EXPECT_GE(updates, 2);
 }
 
 } // namespace
