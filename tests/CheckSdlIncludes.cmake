@@ -1,6 +1,6 @@
 # Fails when SDL is included outside the SDL platform layer, the program's assembly (app/), the
 # pictures of the visual suite and the tools. Programs that drive or measure the real SDL build
-# do so through platform/sdl/Automation.hpp.
+# do so through platform/sdl/Automation.hpp (the library surge_platform_sdl_automation).
 # Build folders are not looked in (they hold unpacked library sources and, for the Windows check,
 # a Wine prefix whose drive Z: links to the whole file system); links are not followed.
 cmake_policy(SET CMP0009 NEW)
