@@ -4,6 +4,8 @@
 #include "play/GameRules.hpp"
 #include "play/HeadUpDisplay.hpp"
 #include "play/Money.hpp"
+#include "play/Round.hpp"
+#include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 
 namespace play {
@@ -21,9 +23,10 @@ void ControllerGame::onScreenStart() {
         rt.create("GhostHouse", 865, 550);
         rt.create("Moon", 210, 15);
     }
+    round_.beginVisit();
     clearBoard(s);
     s.z.fill(0);
-    s.hitball.fill(0);
+    presentation::resetTube(s);
     s.denom2 = denom2For(s.denom);
     s.credits = creditsFor(s.credit, s.denom2);
     s.ispicking = 0;
@@ -34,7 +37,6 @@ void ControllerGame::onScreenStart() {
     s.shuffleup = 0;
     s.marked = 0;
     s.leftside = 0;
-    s.falldown = 0;
     s.egg1 = 0;
     s.showcredits = 1;
 }
@@ -45,6 +47,8 @@ void ControllerGame::onUpdate() {
         leaveForTitle(state(), runtime());
 }
 
-void ControllerGame::onDraw(platform::Canvas& canvas) { drawHeadUpDisplay(canvas, state()); }
+void ControllerGame::onDraw(platform::Canvas& canvas) {
+    drawHeadUpDisplay(canvas, state(), round_.phase());
+}
 
 } // namespace play

@@ -5,11 +5,6 @@
 
 namespace play {
 
-bool quickPickPlacing(const engine::Runtime& runtime) {
-    const engine::Entity* quickPick = runtime.find("QuickPick");
-    return quickPick != nullptr && quickPick->timerFrames(0) > 0;
-}
-
 void leaveForTitle(state::GameState& state, engine::Runtime& runtime) {
     state.resetLeavingForTitle();
     runtime.gotoScreen("GameStart");

@@ -20,8 +20,9 @@ using presentation::boardPosition;
 using presentation::kBoardNumbers;
 using presentation::Point;
 
-template <typename T> engine::Runtime::KindFactory make() {
-    return [] { return std::make_unique<T>(); };
+// A kind made with the round it asks.
+template <typename T> engine::Runtime::KindFactory withRound(Round& round) {
+    return [&round] { return std::make_unique<T>(round); };
 }
 
 engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double speed = 0,
@@ -57,18 +58,18 @@ engine::ScreenDef layout() {
 
 } // namespace
 
-void registerGameScreen(engine::Runtime& runtime) {
-    runtime.registerKind("ControllerGame", make<ControllerGame>());
-    runtime.registerKind("StartRoll", make<StartRoll>());
-    runtime.registerKind("BetOne", make<BetOne>());
-    runtime.registerKind("BetMax", make<BetMax>());
-    runtime.registerKind("Erase", make<Erase>());
-    runtime.registerKind("QuickPick", make<QuickPick>());
-    runtime.registerKind("SpeedPick", make<SpeedPick>());
-    runtime.registerKind("OpenButtonLong", make<OpenButtonLong>());
-    runtime.registerKind("HomeButton", make<HomeButton>());
+void registerGameScreen(engine::Runtime& runtime, Round& round) {
+    runtime.registerKind("ControllerGame", withRound<ControllerGame>(round));
+    runtime.registerKind("StartRoll", withRound<StartRoll>(round));
+    runtime.registerKind("BetOne", withRound<BetOne>(round));
+    runtime.registerKind("BetMax", withRound<BetMax>(round));
+    runtime.registerKind("Erase", withRound<Erase>(round));
+    runtime.registerKind("QuickPick", withRound<QuickPick>(round));
+    runtime.registerKind("SpeedPick", withRound<SpeedPick>(round));
+    runtime.registerKind("OpenButtonLong", withRound<OpenButtonLong>(round));
+    runtime.registerKind("HomeButton", withRound<HomeButton>(round));
     runtime.registerFamily("Normal", 1, kBoardNumbers,
-                           [](int number) { return std::make_unique<Spot>(number); });
+                           [&round](int number) { return std::make_unique<Spot>(number, round); });
     runtime.registerKind("PayoutBox", prop("PayoutBox", "sPayoutBox"));
     runtime.registerKind("BallDropper", prop("BallDropper", "sBallDropper", 0, -2));
     runtime.registerScreen(layout());

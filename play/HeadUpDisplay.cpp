@@ -5,6 +5,7 @@
 #include "platform/Canvas.hpp"
 #include "play/Money.hpp"
 #include "play/Paytable.hpp"
+#include "play/Round.hpp"
 #include "play/Theme.hpp"
 #include "state/GameState.hpp"
 
@@ -77,7 +78,7 @@ void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
 
 } // namespace
 
-void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s) {
+void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase) {
     const HudColours& colours = hudColours(s.theme);
 
     // The labels, then the denomination, then the figures.
@@ -101,7 +102,7 @@ void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s) {
                              ? number(kCreditMeter, s.credits)
                              : engine::dollarFigure(s.credit, kCreditMeter.figure.characters));
 
-    if (s.ispicking == 0)
+    if (phase != Phase::Drawing)
         canvas.drawText(s.session == 0 ? kFirstPrompt : kLaterPrompt, FontRole::Standard,
                         colours.prompt, Align::Centre, kPromptCentre, kPromptTop);
 

@@ -40,6 +40,9 @@ inline constexpr double kFigureDrop = 1; // the figures' font sits a pixel lower
 // The paytable panel's WIN column, right of the hit counts ("10" at most).
 inline constexpr engine::FigureRoom kPaytableWin = meterRoom(46, 184, 11);
 
-void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& state);
+enum class Phase;
+
+// `phase`: where the round is; the prompt shows while no game is being drawn.
+void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& state, Phase phase);
 
 } // namespace play
