@@ -196,6 +196,8 @@ void Runtime::step() {
     if (!message_.showing()) {
         runUpdates();
         sweep();
+        if (backPressed_)
+            goBack();
         runMovement();
         sweep();
         runOverlaps();
@@ -208,6 +210,22 @@ void Runtime::step() {
     if (pendingScreen_ != nullptr) {
         const ScreenDef* next = std::exchange(pendingScreen_, nullptr);
         buildScreen(*next);
+    }
+}
+
+void Runtime::goBack() {
+    if (screen_ == nullptr)
+        return;
+    switch (screen_->back.does) {
+    case BackKey::Does::Nothing:
+        break;
+    case BackKey::Does::EndProgram:
+        endProgram();
+        break;
+    case BackKey::Does::LeaveForScreen:
+        services_.state.resetLeavingForTitle();
+        gotoScreen(screen_->back.screen);
+        break;
     }
 }
 

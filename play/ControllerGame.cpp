@@ -41,12 +41,6 @@ void ControllerGame::onScreenStart() {
     s.showcredits = 1;
 }
 
-void ControllerGame::onUpdate() {
-    // Silent, and at any time: a game being drawn is abandoned with its bet charged.
-    if (runtime().backPressed())
-        leaveForTitle(state(), runtime());
-}
-
 void ControllerGame::onDraw(platform::Canvas& canvas) {
     drawHeadUpDisplay(canvas, state(), round_.phase());
 }

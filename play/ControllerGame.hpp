@@ -16,7 +16,6 @@ public:
     }
 
     void onScreenStart() override;
-    void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
 
 private:

@@ -11,9 +11,6 @@ struct GameState;
 
 namespace play {
 
-// Leaving for the title: clears the last game's figures and the bet, and goes to GameStart.
-void leaveForTitle(state::GameState& state, engine::Runtime& runtime);
-
 // Sets every spot of the board to Unmarked.
 void clearBoard(state::GameState& state);
 

@@ -34,7 +34,10 @@ engine::ScreenDef layout() {
     engine::ScreenDef screen{.name = kGameScreen,
                              .classicBackground = "bgClassicRoomClassic",
                              .horrorBackground = "bgClassicRoomHorror",
-                             .layout = {}};
+                             .layout = {},
+                             // Silent, and at any time: a game being drawn is abandoned with its
+                             // bet charged.
+                             .back = engine::BackKey::leaveFor("GameStart")};
     auto& items = screen.layout;
     items.push_back({"PayoutBox", 8, 148});
     items.push_back({"BallDropper", 860, 0});

@@ -31,6 +31,6 @@ void OpenButtonLong::accept() {
     s.showcredits = s.showcredits + 1 > 2 ? 1 : s.showcredits + 1;
 }
 
-void HomeButton::accept() { leaveForTitle(state(), runtime()); }
+void HomeButton::accept() { runtime().goBack(); } // what the back key does, with its sound
 
 } // namespace play

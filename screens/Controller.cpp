@@ -37,12 +37,6 @@ void Controller::onTimer(int timer) {
         runtime().create("MessageBox2", kRatingPromptX, kRatingPromptY);
 }
 
-void Controller::onUpdate() {
-    // Nothing needs saving on the way out: every saved value was written when it changed.
-    if (runtime().backPressed())
-        runtime().endProgram();
-}
-
 void Controller::onDraw(platform::Canvas& canvas) {
     const bool horror = state().theme == 2;
     canvas.drawSprite(horror ? "sTitleLogoHorror" : "sTitleLogo", 0, kLogoX, kLogoY);

@@ -19,13 +19,6 @@ constexpr platform::Color kHorrorSurge{0xFF, 0xB3, 0x6B, 0xFF};
 
 } // namespace
 
-void ControllerHelp::onUpdate() {
-    if (runtime().backPressed()) {
-        state().resetLeavingForTitle();
-        runtime().gotoScreen("GameStart");
-    }
-}
-
 void ControllerHelp::onDraw(platform::Canvas& canvas) {
     const bool horror = state().theme == 2;
     canvas.drawText("HOW TO PLAY", platform::FontRole::Large, horror ? kHorrorHeading : kHeading,

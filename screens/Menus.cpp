@@ -61,12 +61,15 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
                    {"Info", 22, 556},
                    {"Website", 104, 556},
                    {"Music", 930, 556}},
+        // Ends the program, even while the rating prompt is up.
+        .back = engine::BackKey::endProgram(),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
         .classicBackground = "bgStatsRoomClassic",
         .horrorBackground = "bgStatsRoomHorror",
         .layout = {{"ControllerStats", 0, 0}, {"Return", 40, 572}, {"Go", 392, 566}},
+        .back = engine::BackKey::leaveFor(kTitleScreen),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kHelpScreen,
@@ -75,6 +78,7 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         // The way into the game stands only on the statistics screen, whose first visit
         // welcomes a new player with the starting $100.
         .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}},
+        .back = engine::BackKey::leaveFor(kTitleScreen),
     });
 }
 

@@ -79,13 +79,6 @@ void ControllerStats::onScreenStart() {
     save().write(s, {state::SaveKey::firstlaunch, state::SaveKey::credit});
 }
 
-void ControllerStats::onUpdate() {
-    if (runtime().backPressed()) {
-        state().resetLeavingForTitle();
-        runtime().gotoScreen("GameStart");
-    }
-}
-
 void ControllerStats::onDraw(platform::Canvas& canvas) {
     const state::GameState& s = state();
     const bool horror = s.theme == 2;

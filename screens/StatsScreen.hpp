@@ -27,7 +27,6 @@ public:
     ControllerStats() : engine::Entity(engine::Kind("ControllerStats")) {}
 
     void onScreenStart() override;
-    void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
 };
 

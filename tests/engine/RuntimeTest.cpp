@@ -12,6 +12,7 @@
 namespace engine_tests {
 namespace {
 
+using engine::BackKey;
 using engine::Entity;
 using engine::Kind;
 using ::testing::ElementsAre;
@@ -313,6 +314,57 @@ TEST_F(RuntimeTest, BackKeyIsSeenForOneFrame) {
     EXPECT_TRUE(game.runtime.backPressed());
     game.step();
     EXPECT_FALSE(game.runtime.backPressed());
+}
+
+// The runtime asks the screen what its back key does, and does it once the frame's updates ran.
+TEST_F(RuntimeTest, TheBackKeyDoesWhatItsScreenSays) {
+    const struct {
+        const char* screen;
+        BackKey back;
+        bool ends;
+        const char* after;
+    } cases[] = {
+        {"Quiet", {}, false, "Quiet"},
+        {"Last", BackKey::endProgram(), true, "Last"},
+        {"Inner", BackKey::leaveFor("Empty"), false, "Empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        RuntimeHarness here;
+        here.runtime.registerKind("A", [this] { return std::make_unique<Probe>(Kind("A"), log); });
+        here.runtime.registerScreen(
+            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
+        here.runtime.registerScreen({.name = c.screen,
+                                     .classicBackground = "",
+                                     .horrorBackground = "",
+                                     .layout = {{"A", 0, 0}},
+                                     .back = c.back});
+        here.runtime.start(c.screen);
+        here.gameState.bet = 3;
+        here.gameState.hit = 2;
+        log.clear();
+        here.input.pressBack();
+        here.step();
+        EXPECT_EQ(here.runtime.ended(), c.ends);
+        EXPECT_EQ(here.runtime.screenName(), c.after);
+        const bool left = c.back.does == BackKey::Does::LeaveForScreen;
+        EXPECT_EQ(here.gameState.bet, left ? 0 : 3) << "leaving for the title resets the visit";
+        EXPECT_EQ(here.gameState.hit, left ? 0 : 2);
+        EXPECT_THAT(log, ::testing::Contains("A update")) << "after the frame's updates";
+    }
+    // While the message box is up the back key answers it, as its OK button would.
+    RuntimeHarness here;
+    here.runtime.registerScreen({.name = "Last",
+                                 .classicBackground = "",
+                                 .horrorBackground = "",
+                                 .layout = {},
+                                 .back = BackKey::endProgram()});
+    here.runtime.start("Last");
+    here.runtime.showMessage("hello");
+    here.input.pressBack();
+    here.step();
+    EXPECT_FALSE(here.runtime.messageShowing());
+    EXPECT_FALSE(here.runtime.ended());
 }
 
 TEST_F(RuntimeTest, MessageBoxFreezesTheScreenUntilOkThenRunsWhatWasAsked) {
