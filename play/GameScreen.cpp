@@ -9,7 +9,7 @@
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
 #include "play/StartRoll.hpp"
-#include "presentation/Board.hpp"
+#include "presentation/GameScreenLayout.hpp"
 
 #include <memory>
 
@@ -38,23 +38,25 @@ engine::ScreenDef layout() {
                              // Silent, and at any time: a game being drawn is abandoned with its
                              // bet charged.
                              .back = engine::BackKey::leaveFor("GameStart")};
+    const presentation::GameScreenLayout& at = presentation::kGameScreenLayout;
     auto& items = screen.layout;
-    items.push_back({"PayoutBox", 8, 148});
-    items.push_back({"BallDropper", 860, 0});
+    items.push_back({"PayoutBox", at.payoutBox.x, at.payoutBox.y});
+    items.push_back({"BallDropper", at.ballDropper.x, at.ballDropper.y});
     items.push_back({"FalseTop", presentation::kStackTopRest.x, presentation::kStackTopRest.y});
     for (int k = 1; k <= kBoardNumbers; ++k) {
-        const Point at = boardPosition(k);
-        items.push_back({"Normal" + std::to_string(k), at.x, at.y});
-        items.push_back({"Wheel", at.x, at.y});
+        const Point spot = boardPosition(k);
+        items.push_back({"Normal" + std::to_string(k), spot.x, spot.y});
+        items.push_back({"Wheel", spot.x, spot.y});
     }
-    items.push_back({"Erase", 210, 548});
-    items.push_back({"QuickPick", 338, 548});
-    items.push_back({"BetOne", 466, 548});
-    items.push_back({"BetMax", 594, 548});
-    items.push_back({"StartRoll", 722, 548});
-    items.push_back({"SpeedPick", 8, 548});
-    items.push_back({"HomeButton", 8, 596});
-    items.push_back({"OpenButtonLong", 466, 596});
+    for (const auto& [kind, place] : {std::pair{"Erase", at.erase},
+                                      {"QuickPick", at.quickPick},
+                                      {"BetOne", at.betOne},
+                                      {"BetMax", at.betMax},
+                                      {"StartRoll", at.start},
+                                      {"SpeedPick", at.speed},
+                                      {"HomeButton", at.home},
+                                      {"OpenButtonLong", at.creditButton}})
+        items.push_back({kind, place.x, place.y});
     items.push_back({"ControllerGame", 0, 0});
     return screen;
 }

@@ -6,6 +6,7 @@
 #include "play/GameRules.hpp"
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "presentation/Surge.hpp"
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
@@ -127,7 +128,7 @@ void Round::drawTick(engine::Entity& timers) {
 void Round::evaluate() {
     state::GameState& s = state();
     platform::Audio& audio = runtime_.services().audio;
-    runtime_.create("Crown", 0, 0);
+    runtime_.create("Crown", presentation::kCrown.x, presentation::kCrown.y);
     resultMarked_ = true;
     const Settlement settled = settleGame(s);
     if (settled.evaluated) {

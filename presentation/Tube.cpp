@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
-#include "presentation/Board.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
 
 namespace presentation {
