@@ -30,10 +30,7 @@ engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double s
 }
 
 engine::ScreenDef layout() {
-    engine::ScreenDef screen{.name = kGameScreen,
-                             .classicBackground = "bgClassicRoomClassic",
-                             .horrorBackground = "bgClassicRoomHorror",
-                             .layout = {}};
+    engine::ScreenDef screen{.name = kGameScreen, .look = theme::Screen::Game, .layout = {}};
     auto& items = screen.layout;
     items.push_back({"PayoutBox", 8, 148});
     items.push_back({"BallDropper", 860, 0});

@@ -5,8 +5,8 @@
 #include "platform/Canvas.hpp"
 #include "play/Money.hpp"
 #include "play/Paytable.hpp"
-#include "play/Theme.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 #include <string>
 
@@ -41,7 +41,7 @@ constexpr BannerLine kBanner[] = {
 };
 
 void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
-                       const HudColours& colours) {
+                       const theme::HudPalette& colours) {
     canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kPanelLeft,
                     kPanelHeadingTop);
     canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kPanelRight,
@@ -62,7 +62,7 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
     }
 }
 
-void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
+void drawBanner(platform::Canvas& canvas, const theme::HudPalette& colours) {
     for (const bool shadow : {true, false}) {
         const double offset = shadow ? 1 : 0;
         for (const BannerLine& line : kBanner) {
@@ -78,7 +78,7 @@ void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
 } // namespace
 
 void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s) {
-    const HudColours& colours = hudColours(s.theme);
+    const theme::HudPalette& colours = theme::byStoredValue(s.theme).palette.hud;
 
     // The labels, then the denomination, then the figures.
     for (const Meter* meter : {&kBetMeter, &kPaidMeter, &kCreditMeter, &kMarkedMeter, &kHitMeter})

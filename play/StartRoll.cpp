@@ -10,6 +10,7 @@
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "theme/Theme.hpp"
 
 namespace play {
 namespace {
@@ -124,7 +125,7 @@ void StartRoll::evaluate() {
         if (settled.won)
             audio().play(settled.jackpot ? "WinJackpot" : "Win");
         else
-            audio().play(s.theme == 1 ? "Lose" : "Ghostly");
+            audio().play(theme::byStoredValue(s.theme).loseSound);
         save().write(s, settled.keys);
         if (settled.won && settled.lastBallHit) {
             presentation::pickWhiteLight(runtime(), s);

@@ -56,12 +56,9 @@ struct RuntimeTest : ::testing::Test {
         game.runtime.registerFamily("De", 1, 50, [this](int number) {
             return std::make_unique<Probe>(Kind("De", number), log);
         });
+        game.runtime.registerScreen({.name = "Empty", .look = std::nullopt, .layout = {}});
         game.runtime.registerScreen(
-            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
-        game.runtime.registerScreen({.name = "Two",
-                                     .classicBackground = "",
-                                     .horrorBackground = "",
-                                     .layout = {{"A", 100, 100}, {"B", 300, 300}}});
+            {.name = "Two", .look = std::nullopt, .layout = {{"A", 100, 100}, {"B", 300, 300}}});
         game.runtime.start("Empty");
     }
 };
