@@ -1,6 +1,10 @@
-// A screen as data: its name, a background per theme, and the entities its layout creates.
+// A screen as data: its name, the look the theme dresses it in, and the entities its layout
+// creates.
 #pragma once
 
+#include "theme/Theme.hpp"
+
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +35,8 @@ struct BackKey {
 
 struct ScreenDef {
     std::string name;
-    std::string classicBackground; // sprite names; empty for none
-    std::string horrorBackground;
+    // Which of the theme's screen looks gives its background; none draws no background.
+    std::optional<theme::Screen> look;
     std::vector<LayoutItem> layout;
     BackKey back = {};
 };

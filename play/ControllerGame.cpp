@@ -5,6 +5,7 @@
 #include "play/HeadUpDisplay.hpp"
 #include "play/Money.hpp"
 #include "play/Round.hpp"
+#include "presentation/Decorations.hpp"
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 
@@ -13,16 +14,7 @@ namespace play {
 void ControllerGame::onScreenStart() {
     state::GameState& s = state();
     engine::Runtime& rt = runtime();
-    if (s.theme != 1) {
-        rt.forEach([](engine::Entity& entity) {
-            if (entity.kind().is("PayoutBox"))
-                entity.setSprite("sPayoutBoxHorror");
-            else if (entity.kind().is("BallDropper"))
-                entity.setSprite("sBallDropperHorror");
-        });
-        rt.create("GhostHouse", 865, 550);
-        rt.create("Moon", 210, 15);
-    }
+    presentation::dressScreen(rt, theme::Screen::Game);
     round_.beginVisit();
     clearBoard(s);
     s.z.fill(0);

@@ -32,8 +32,7 @@ engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double s
 
 engine::ScreenDef layout() {
     engine::ScreenDef screen{.name = kGameScreen,
-                             .classicBackground = "bgClassicRoomClassic",
-                             .horrorBackground = "bgClassicRoomHorror",
+                             .look = theme::Screen::Game,
                              .layout = {},
                              // Silent, and at any time: a game being drawn is abandoned with its
                              // bet charged.

@@ -6,9 +6,9 @@
 #include "play/Money.hpp"
 #include "play/Paytable.hpp"
 #include "play/Round.hpp"
-#include "play/Theme.hpp"
 #include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 #include <iterator>
 #include <string>
@@ -35,7 +35,7 @@ constexpr BannerLine kBanner[] = {
 static_assert(std::size(kBanner) == kLayout.bannerTops.size());
 
 void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
-                       const HudColours& colours) {
+                       const theme::HudPalette& colours) {
     canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kLayout.panelLeft,
                     kLayout.panelHeadingTop);
     canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kLayout.panelRight,
@@ -57,7 +57,7 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
     }
 }
 
-void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
+void drawBanner(platform::Canvas& canvas, const theme::HudPalette& colours) {
     for (const bool shadow : {true, false}) {
         const double offset = shadow ? 1 : 0;
         for (std::size_t i = 0; i < std::size(kBanner); ++i) {
@@ -74,7 +74,7 @@ void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
 } // namespace
 
 void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase) {
-    const HudColours& colours = hudColours(s.theme);
+    const theme::HudPalette& colours = theme::byStoredValue(s.theme).palette.hud;
 
     // The labels, then the denomination, then the figures.
     for (const Meter* meter :

@@ -11,6 +11,7 @@
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "theme/Theme.hpp"
 
 namespace play {
 namespace {
@@ -135,7 +136,7 @@ void Round::evaluate() {
         if (settled.won)
             audio.play(settled.jackpot ? "WinJackpot" : "Win");
         else
-            audio.play(s.theme == 1 ? "Lose" : "Ghostly");
+            audio.play(theme::byStoredValue(s.theme).loseSound);
         runtime_.services().save.write(s, settled.keys);
         if (settled.won && settled.lastBallHit) {
             presentation::pickWhiteLight(runtime_, s);

@@ -4,8 +4,8 @@
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
 #include "play/Round.hpp"
-#include "play/Theme.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 namespace play {
 namespace {
@@ -51,8 +51,9 @@ void Spot::toggleMark() {
 
 void Spot::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    canvas.drawText(label_, platform::FontRole::Standard, kSpotNumber, platform::Align::Centre,
-                    x() + kLabelCentreX, y() + kLabelTop);
+    canvas.drawText(label_, platform::FontRole::Standard,
+                    theme::byStoredValue(state().theme).palette.hud.spotNumber,
+                    platform::Align::Centre, x() + kLabelCentreX, y() + kLabelTop);
 }
 
 } // namespace play

@@ -22,6 +22,7 @@ class ControllerHelp final : public engine::Entity {
 public:
     ControllerHelp() : engine::Entity(engine::Kind("ControllerHelp")) {}
 
+    void onScreenStart() override;
     void onDraw(platform::Canvas& canvas) override;
 };
 

@@ -35,6 +35,7 @@ class WelcomeBox final : public engine::Entity {
 public:
     WelcomeBox();
 
+    void onCreate() override;
     void onPress() override { destroy(); }
     bool handlesPresses() const override { return true; }
     void onDraw(platform::Canvas& canvas) override;

@@ -57,12 +57,9 @@ struct RuntimeTest : ::testing::Test {
         game.runtime.registerFamily("De", 1, 50, [this](int number) {
             return std::make_unique<Probe>(Kind("De", number), log);
         });
+        game.runtime.registerScreen({.name = "Empty", .look = std::nullopt, .layout = {}});
         game.runtime.registerScreen(
-            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
-        game.runtime.registerScreen({.name = "Two",
-                                     .classicBackground = "",
-                                     .horrorBackground = "",
-                                     .layout = {{"A", 100, 100}, {"B", 300, 300}}});
+            {.name = "Two", .look = std::nullopt, .layout = {{"A", 100, 100}, {"B", 300, 300}}});
         game.runtime.start("Empty");
     }
 };
@@ -332,13 +329,9 @@ TEST_F(RuntimeTest, TheBackKeyDoesWhatItsScreenSays) {
         SCOPED_TRACE(c.screen);
         RuntimeHarness here;
         here.runtime.registerKind("A", [this] { return std::make_unique<Probe>(Kind("A"), log); });
+        here.runtime.registerScreen({.name = "Empty", .look = {}, .layout = {}});
         here.runtime.registerScreen(
-            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
-        here.runtime.registerScreen({.name = c.screen,
-                                     .classicBackground = "",
-                                     .horrorBackground = "",
-                                     .layout = {{"A", 0, 0}},
-                                     .back = c.back});
+            {.name = c.screen, .look = {}, .layout = {{"A", 0, 0}}, .back = c.back});
         here.runtime.start(c.screen);
         here.gameState.bet = 3;
         here.gameState.hit = 2;
@@ -354,11 +347,8 @@ TEST_F(RuntimeTest, TheBackKeyDoesWhatItsScreenSays) {
     }
     // While the message box is up the back key answers it, as its OK button would.
     RuntimeHarness here;
-    here.runtime.registerScreen({.name = "Last",
-                                 .classicBackground = "",
-                                 .horrorBackground = "",
-                                 .layout = {},
-                                 .back = BackKey::endProgram()});
+    here.runtime.registerScreen(
+        {.name = "Last", .look = {}, .layout = {}, .back = BackKey::endProgram()});
     here.runtime.start("Last");
     here.runtime.showMessage("hello");
     here.input.pressBack();
