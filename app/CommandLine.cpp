@@ -1,8 +1,34 @@
 #include "app/CommandLine.hpp"
 
+#include "theme/Theme.hpp"
+
+#include <cctype>
 #include <charconv>
 
 namespace app {
+namespace {
+
+// A theme's name on the command line: its name in lower case.
+std::string optionName(const theme::Theme& look) {
+    std::string name(look.name);
+    for (char& letter : name)
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return name;
+}
+
+// "classic or horror".
+std::string themeChoices() {
+    const auto themes = theme::all();
+    std::string choices;
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        if (i > 0)
+            choices += i + 1 == themes.size() ? " or " : ", ";
+        choices += optionName(themes[i]);
+    }
+    return choices;
+}
+
+} // namespace
 
 std::string usage() {
     return "Usage: surge-keno [options]\n"
@@ -13,7 +39,9 @@ std::string usage() {
            "  --screen NAME       the screen to render for --screenshot (default GameStart)\n"
            "  --frames N          frames to run before the screenshot (default 30)\n"
            "  --quit-after N      end after N frames in the window (for timing start-up)\n"
-           "  --theme NAME        classic or horror, for this run only\n"
+           "  --theme NAME        " +
+           themeChoices() +
+           ", for this run only\n"
            "  --help              show this text\n";
 }
 
@@ -65,12 +93,13 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
             const auto text = value();
             if (!text)
                 return std::nullopt;
-            if (*text == "classic") {
-                options.theme = 1;
-            } else if (*text == "horror") {
-                options.theme = 2;
-            } else {
-                error = "--theme takes classic or horror";
+            std::optional<int> chosen;
+            for (const theme::Theme& look : theme::all())
+                if (*text == optionName(look))
+                    chosen = look.storedValue;
+            options.theme = chosen;
+            if (!chosen) {
+                error = "--theme takes " + themeChoices();
                 return std::nullopt;
             }
         } else {

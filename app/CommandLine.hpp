@@ -15,7 +15,7 @@ struct Options {
     std::string screen = "GameStart";
     int frames = 30;
     std::optional<int> quitAfter; // end the program after this many frames shown (for timing)
-    std::optional<int> theme;     // 1 Classic, 2 Horror, for this run only (nothing is saved)
+    std::optional<int> theme;     // a theme's stored value, for this run only (nothing is saved)
     bool help = false;
 };
 

@@ -15,10 +15,10 @@ Game::Game(PlatformParts parts)
     : save_(parts.files, parts.saveFolder, parts.log),
       runtime_(engine::Services{state_, save_, parts.canvas, parts.audio, parts.input, parts.shell,
                                 random_, parts.sprites}),
-      seed_(parts.seed), log_(std::move(parts.log)) {
+      round_(runtime_), seed_(parts.seed), log_(std::move(parts.log)) {
     screens::registerScreens(runtime_, parts.links, saveNotice_);
     presentation::registerPresentation(runtime_);
-    play::registerGameScreen(runtime_);
+    play::registerGameScreen(runtime_, round_);
 }
 
 void Game::start(std::string_view firstScreen, std::optional<double> theme) {

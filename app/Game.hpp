@@ -5,6 +5,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Log.hpp"
 #include "platform/Random.hpp"
+#include "play/Round.hpp"
 #include "screens/Links.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
@@ -45,6 +46,7 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
+    const play::Round& round() const { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
     // when all is well.
     const std::string& saveNotice() const { return saveNotice_; }
@@ -54,6 +56,7 @@ private:
     platform::Random random_;
     state::SaveFile save_;
     engine::Runtime runtime_;
+    play::Round round_;
     std::uint64_t seed_;
     platform::Log log_;
     std::string saveNotice_;

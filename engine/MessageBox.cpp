@@ -3,6 +3,7 @@
 #include "engine/TextWrap.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
+#include "theme/Theme.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -10,10 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr platform::Color kDim{0, 0, 0, 150};
-constexpr platform::Color kText{0xFF, 0xF6, 0xE0, 0xFF};
-constexpr std::string_view kPanel = "sMessageBox";
-constexpr std::string_view kPanelHorror = "sMessageBoxHorror";
 constexpr std::string_view kButton = "sOkButton";
 
 // Texts are centred, line by line, in the panel's space above the OK button's rule.
@@ -46,11 +43,15 @@ std::function<void()> ModalMessage::dismiss() {
 }
 
 void ModalMessage::draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites,
-                        bool horror) const {
-    canvas.fillRect(0, 0, platform::kLogicalWidth, platform::kLogicalHeight, kDim);
-    const bool horrorPanel = horror && sprites.find(kPanelHorror) != nullptr;
-    canvas.drawSprite(horrorPanel ? kPanelHorror : kPanel, 0, kCentreX, kCentreY);
-    canvas.drawText(wrapped_, platform::FontRole::Dialog, kText, platform::Align::Centre, kCentreX,
+                        const theme::Theme& look) const {
+    const theme::DialogPalette& colours = look.palette.dialog;
+    canvas.fillRect(0, 0, platform::kLogicalWidth, platform::kLogicalHeight, colours.messageShade);
+    const std::string_view panel = sprites.find(look.panels.message) != nullptr
+                                       ? look.panels.message
+                                       : theme::standard().panels.message;
+    canvas.drawSprite(panel, 0, kCentreX, kCentreY);
+    canvas.drawText(wrapped_, platform::FontRole::Dialog, colours.messageText,
+                    platform::Align::Centre, kCentreX,
                     kCentreY + kTextCentreOffset - lineCount_ * kLineHeight / 2);
     canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY); // captioned "OK"
 }

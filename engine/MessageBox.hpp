@@ -12,6 +12,10 @@ class Canvas;
 class SpriteManifest;
 } // namespace platform
 
+namespace theme {
+struct Theme;
+}
+
 namespace engine {
 
 class ModalMessage {
@@ -32,7 +36,9 @@ public:
     // Closes the box; returns what its caller asked to run after OK (may be empty).
     std::function<void()> dismiss();
 
-    void draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites, bool horror) const;
+    // Draws the box in `look`'s panel and colours over a shade of the whole screen.
+    void draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites,
+              const theme::Theme& look) const;
 
 private:
     bool showing_ = false;

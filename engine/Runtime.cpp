@@ -4,6 +4,7 @@
 #include "platform/Input.hpp"
 #include "platform/SpriteManifest.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -197,6 +198,8 @@ void Runtime::update() {
     if (!message_.showing()) {
         runUpdates();
         sweep();
+        if (backPressed_)
+            goBack();
         runMovement();
         sweep();
         runOverlaps();
@@ -214,6 +217,22 @@ void Runtime::endFrame() {
     if (pendingScreen_ != nullptr) {
         const ScreenDef* next = std::exchange(pendingScreen_, nullptr);
         buildScreen(*next);
+    }
+}
+
+void Runtime::goBack() {
+    if (screen_ == nullptr)
+        return;
+    switch (screen_->back.does) {
+    case BackKey::Does::Nothing:
+        break;
+    case BackKey::Does::EndProgram:
+        endProgram();
+        break;
+    case BackKey::Does::LeaveForScreen:
+        services_.state.resetLeavingForTitle();
+        gotoScreen(screen_->back.screen);
+        break;
     }
 }
 
@@ -363,10 +382,9 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
 void Runtime::draw() {
     platform::Canvas& canvas = services_.canvas;
     canvas.beginFrame();
-    const bool horror = services_.state.theme == 2;
-    if (screen_ != nullptr && backgroundVisible_) {
-        const std::string& background =
-            horror ? screen_->horrorBackground : screen_->classicBackground;
+    const theme::Theme& look = theme::byStoredValue(services_.state.theme);
+    if (screen_ != nullptr && screen_->look && backgroundVisible_) {
+        const std::string_view background = look.screen(*screen_->look).background;
         if (!background.empty())
             canvas.drawSprite(background, 0, 0, 0);
     }
@@ -380,7 +398,7 @@ void Runtime::draw() {
     for (Entity* entity : drawOrder_)
         entity->onDraw(canvas);
     if (message_.showing())
-        message_.draw(canvas, services_.sprites, horror);
+        message_.draw(canvas, services_.sprites, look);
     canvas.endFrame();
     endFrame();
 }

@@ -94,6 +94,10 @@ public:
     long clock() const { return clock_; }
     // The back key arrived with this frame's events.
     bool backPressed() const { return backPressed_; }
+    // Does what the back key does on the current screen (its BackKey); the runtime calls it
+    // after the frame's updates when the back key came, and a screen's own way back (a home
+    // button) may call it at any time.
+    void goBack();
 
     // The modal message box: while it is up nothing else on the screen advances or reacts;
     // `afterOk` runs when the player dismisses it.

@@ -1,7 +1,12 @@
-// A screen as data: its name, a background per theme, and the entities its layout creates.
+// A screen as data: its name, the look the theme dresses it in, and the entities its layout
+// creates.
 #pragma once
 
+#include "theme/Theme.hpp"
+
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,11 +17,28 @@ struct LayoutItem {
     double y = 0;
 };
 
+// What the back key (and a screen's own way back) does on a screen.
+struct BackKey {
+    enum class Does {
+        Nothing,
+        EndProgram,     // the program ends at once: everything saved was saved when it changed
+        LeaveForScreen, // the leaving-for-the-title reset, then `screen` when the frame ends
+    };
+    Does does = Does::Nothing;
+    std::string screen;
+
+    static BackKey endProgram() { return {Does::EndProgram, {}}; }
+    static BackKey leaveFor(std::string screen) {
+        return {Does::LeaveForScreen, std::move(screen)};
+    }
+};
+
 struct ScreenDef {
     std::string name;
-    std::string classicBackground; // sprite names; empty for none
-    std::string horrorBackground;
+    // Which of the theme's screen looks gives its background; none draws no background.
+    std::optional<theme::Screen> look;
     std::vector<LayoutItem> layout;
+    BackKey back = {};
 };
 
 } // namespace engine

@@ -1,19 +1,16 @@
 #include "play/BetButtons.hpp"
 
-#include "engine/Runtime.hpp"
-#include "play/GameRules.hpp"
+#include "play/Round.hpp"
 #include "state/GameState.hpp"
 
 #include <algorithm>
 
 namespace play {
 
-bool BetButton::firstPressAfterGame() const {
-    return runtime().exists("Crown") && state().runthru == 0;
-}
+bool BetButton::firstPressAfterGame() const { return round().firstBetPressAfterGame(); }
 
 bool BetButton::enabled() const {
-    if (quickPickPlacing(runtime()))
+    if (round().quickPickPlacing())
         return false;
     return firstPressAfterGame() || (state().ispicking != 1 && state().bet != 10);
 }

@@ -20,7 +20,7 @@ protected:
 
 class BetOne final : public BetButton {
 public:
-    BetOne() : BetButton(engine::Kind("BetOne"), "sBetOne") {}
+    explicit BetOne(Round& round) : BetButton(engine::Kind("BetOne"), "sBetOne", round) {}
 
 protected:
     void accept() override;
@@ -28,7 +28,7 @@ protected:
 
 class BetMax final : public BetButton {
 public:
-    BetMax() : BetButton(engine::Kind("BetMax"), "sBetMax") {}
+    explicit BetMax(Round& round) : BetButton(engine::Kind("BetMax"), "sBetMax", round) {}
 
 protected:
     void accept() override;

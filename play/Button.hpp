@@ -1,13 +1,17 @@
-// A control with one enabling test, run for its look every frame and again when it is pressed.
+// A control of the game screen with one enabling test, run for its look every frame and again
+// when it is pressed. Controls ask the round what phase the game is in.
 #pragma once
 
 #include "engine/Entity.hpp"
 
 namespace play {
 
+class Round;
+
 class Button : public engine::Entity {
 public:
-    Button(engine::Kind kind, const char* sprite) : engine::Entity(kind) {
+    Button(engine::Kind kind, const char* sprite, Round& round)
+        : engine::Entity(kind), round_(round) {
         setSprite(sprite);
         setAnimationSpeed(0);
     }
@@ -22,6 +26,10 @@ public:
 protected:
     virtual bool enabled() const = 0;
     virtual void accept() = 0;
+    Round& round() const { return round_; }
+
+private:
+    Round& round_;
 };
 
 } // namespace play

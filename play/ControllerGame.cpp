@@ -4,6 +4,9 @@
 #include "play/GameRules.hpp"
 #include "play/HeadUpDisplay.hpp"
 #include "play/Money.hpp"
+#include "play/Round.hpp"
+#include "presentation/Decorations.hpp"
+#include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
 
 namespace play {
@@ -11,19 +14,11 @@ namespace play {
 void ControllerGame::onScreenStart() {
     state::GameState& s = state();
     engine::Runtime& rt = runtime();
-    if (s.theme != 1) {
-        rt.forEach([](engine::Entity& entity) {
-            if (entity.kind().is("PayoutBox"))
-                entity.setSprite("sPayoutBoxHorror");
-            else if (entity.kind().is("BallDropper"))
-                entity.setSprite("sBallDropperHorror");
-        });
-        rt.create("GhostHouse", 865, 550);
-        rt.create("Moon", 210, 15);
-    }
+    presentation::dressScreen(rt, theme::Screen::Game);
+    round_.beginVisit();
     clearBoard(s);
     s.z.fill(0);
-    s.hitball.fill(0);
+    presentation::resetTube(s);
     s.denom2 = denom2For(s.denom);
     s.credits = creditsFor(s.credit, s.denom2);
     s.ispicking = 0;
@@ -34,17 +29,12 @@ void ControllerGame::onScreenStart() {
     s.shuffleup = 0;
     s.marked = 0;
     s.leftside = 0;
-    s.falldown = 0;
     s.egg1 = 0;
     s.showcredits = 1;
 }
 
-void ControllerGame::onUpdate() {
-    // Silent, and at any time: a game being drawn is abandoned with its bet charged.
-    if (runtime().backPressed())
-        leaveForTitle(state(), runtime());
+void ControllerGame::onDraw(platform::Canvas& canvas) {
+    drawHeadUpDisplay(canvas, state(), round_.phase());
 }
-
-void ControllerGame::onDraw(platform::Canvas& canvas) { drawHeadUpDisplay(canvas, state()); }
 
 } // namespace play

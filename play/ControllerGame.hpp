@@ -6,15 +6,20 @@
 
 namespace play {
 
+class Round;
+
 class ControllerGame final : public engine::Entity {
 public:
-    ControllerGame() : engine::Entity(engine::Kind("ControllerGame")) {
+    explicit ControllerGame(Round& round)
+        : engine::Entity(engine::Kind("ControllerGame")), round_(round) {
         setDepth(-10); // the display is drawn over the board and the buttons
     }
 
     void onScreenStart() override;
-    void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
+
+private:
+    Round& round_;
 };
 
 } // namespace play

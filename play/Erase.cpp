@@ -1,7 +1,7 @@
 #include "play/Erase.hpp"
 
-#include "engine/Runtime.hpp"
 #include "play/GameRules.hpp"
+#include "play/Round.hpp"
 #include "state/GameState.hpp"
 
 namespace play {
@@ -9,12 +9,11 @@ namespace play {
 bool Erase::enabled() const {
     const state::GameState& s = state();
     return s.bet != 0 && s.numberspicked != 0 && s.ispicking != 1 && s.gameover != 1 &&
-           !quickPickPlacing(runtime());
+           !round().quickPickPlacing();
 }
 
 void Erase::accept() {
-    runtime().destroyAll("Crown");
-    runtime().destroyAll("WhiteStrike");
+    round().eraseResult();
     state::GameState& s = state();
     s.numberspicked = 0;
     clearBoard(s);

@@ -7,7 +7,7 @@ namespace play {
 
 class Erase final : public Button {
 public:
-    Erase() : Button(engine::Kind("Erase"), "sErase") {}
+    explicit Erase(Round& round) : Button(engine::Kind("Erase"), "sErase", round) {}
 
 protected:
     bool enabled() const override;

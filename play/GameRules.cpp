@@ -5,16 +5,6 @@
 
 namespace play {
 
-bool quickPickPlacing(const engine::Runtime& runtime) {
-    const engine::Entity* quickPick = runtime.find("QuickPick");
-    return quickPick != nullptr && quickPick->timerFrames(0) > 0;
-}
-
-void leaveForTitle(state::GameState& state, engine::Runtime& runtime) {
-    state.resetLeavingForTitle();
-    runtime.gotoScreen("GameStart");
-}
-
 void clearBoard(state::GameState& state) {
     for (int k = 1; k <= 80; ++k)
         state.n[static_cast<std::size_t>(k)] = static_cast<double>(state::SpotState::Unmarked);

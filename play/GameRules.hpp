@@ -11,13 +11,6 @@ struct GameState;
 
 namespace play {
 
-// A Quick Pick is still placing its picks: every control but the home button waits for it, so
-// a finished Quick Pick always leaves exactly `numberspicked` distinct marks.
-bool quickPickPlacing(const engine::Runtime& runtime);
-
-// Leaving for the title: clears the last game's figures and the bet, and goes to GameStart.
-void leaveForTitle(state::GameState& state, engine::Runtime& runtime);
-
 // Sets every spot of the board to Unmarked.
 void clearBoard(state::GameState& state);
 

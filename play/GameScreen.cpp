@@ -9,7 +9,7 @@
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
 #include "play/StartRoll.hpp"
-#include "presentation/Board.hpp"
+#include "presentation/GameScreenLayout.hpp"
 
 #include <memory>
 
@@ -20,8 +20,9 @@ using presentation::boardPosition;
 using presentation::kBoardNumbers;
 using presentation::Point;
 
-template <typename T> engine::Runtime::KindFactory make() {
-    return [] { return std::make_unique<T>(); };
+// A kind made with the round it asks.
+template <typename T> engine::Runtime::KindFactory withRound(Round& round) {
+    return [&round] { return std::make_unique<T>(round); };
 }
 
 engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double speed = 0,
@@ -31,44 +32,48 @@ engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double s
 
 engine::ScreenDef layout() {
     engine::ScreenDef screen{.name = kGameScreen,
-                             .classicBackground = "bgClassicRoomClassic",
-                             .horrorBackground = "bgClassicRoomHorror",
-                             .layout = {}};
+                             .look = theme::Screen::Game,
+                             .layout = {},
+                             // Silent, and at any time: a game being drawn is abandoned with its
+                             // bet charged.
+                             .back = engine::BackKey::leaveFor("GameStart")};
+    const presentation::GameScreenLayout& at = presentation::kGameScreenLayout;
     auto& items = screen.layout;
-    items.push_back({"PayoutBox", 8, 148});
-    items.push_back({"BallDropper", 860, 0});
+    items.push_back({"PayoutBox", at.payoutBox.x, at.payoutBox.y});
+    items.push_back({"BallDropper", at.ballDropper.x, at.ballDropper.y});
     items.push_back({"FalseTop", presentation::kStackTopRest.x, presentation::kStackTopRest.y});
     for (int k = 1; k <= kBoardNumbers; ++k) {
-        const Point at = boardPosition(k);
-        items.push_back({"Normal" + std::to_string(k), at.x, at.y});
-        items.push_back({"Wheel", at.x, at.y});
+        const Point spot = boardPosition(k);
+        items.push_back({"Normal" + std::to_string(k), spot.x, spot.y});
+        items.push_back({"Wheel", spot.x, spot.y});
     }
-    items.push_back({"Erase", 210, 548});
-    items.push_back({"QuickPick", 338, 548});
-    items.push_back({"BetOne", 466, 548});
-    items.push_back({"BetMax", 594, 548});
-    items.push_back({"StartRoll", 722, 548});
-    items.push_back({"SpeedPick", 8, 548});
-    items.push_back({"HomeButton", 8, 596});
-    items.push_back({"OpenButtonLong", 466, 596});
+    for (const auto& [kind, place] : {std::pair{"Erase", at.erase},
+                                      {"QuickPick", at.quickPick},
+                                      {"BetOne", at.betOne},
+                                      {"BetMax", at.betMax},
+                                      {"StartRoll", at.start},
+                                      {"SpeedPick", at.speed},
+                                      {"HomeButton", at.home},
+                                      {"OpenButtonLong", at.creditButton}})
+        items.push_back({kind, place.x, place.y});
     items.push_back({"ControllerGame", 0, 0});
     return screen;
 }
 
 } // namespace
 
-void registerGameScreen(engine::Runtime& runtime) {
-    runtime.registerKind("ControllerGame", make<ControllerGame>());
-    runtime.registerKind("StartRoll", make<StartRoll>());
-    runtime.registerKind("BetOne", make<BetOne>());
-    runtime.registerKind("BetMax", make<BetMax>());
-    runtime.registerKind("Erase", make<Erase>());
-    runtime.registerKind("QuickPick", make<QuickPick>());
-    runtime.registerKind("SpeedPick", make<SpeedPick>());
-    runtime.registerKind("OpenButtonLong", make<OpenButtonLong>());
-    runtime.registerKind("HomeButton", make<HomeButton>());
+void registerGameScreen(engine::Runtime& runtime, Round& round) {
+    runtime.registerKind("ControllerGame", withRound<ControllerGame>(round));
+    runtime.registerKind("StartRoll", withRound<StartRoll>(round));
+    runtime.registerKind("BetOne", withRound<BetOne>(round));
+    runtime.registerKind("BetMax", withRound<BetMax>(round));
+    runtime.registerKind("Erase", withRound<Erase>(round));
+    runtime.registerKind("QuickPick", withRound<QuickPick>(round));
+    runtime.registerKind("SpeedPick", withRound<SpeedPick>(round));
+    runtime.registerKind("OpenButtonLong", withRound<OpenButtonLong>(round));
+    runtime.registerKind("HomeButton", withRound<HomeButton>(round));
     runtime.registerFamily("Normal", 1, kBoardNumbers,
-                           [](int number) { return std::make_unique<Spot>(number); });
+                           [&round](int number) { return std::make_unique<Spot>(number, round); });
     runtime.registerKind("PayoutBox", prop("PayoutBox", "sPayoutBox"));
     runtime.registerKind("BallDropper", prop("BallDropper", "sBallDropper", 0, -2));
     runtime.registerScreen(layout());

@@ -9,6 +9,10 @@ namespace play {
 
 inline constexpr const char* kGameScreen = "ClassicRoom";
 
-void registerGameScreen(engine::Runtime& runtime);
+class Round;
+
+// Registers the game screen's kinds and layout; they reach `round`, which outlives the runtime's
+// screens.
+void registerGameScreen(engine::Runtime& runtime, Round& round);
 
 } // namespace play

@@ -5,9 +5,12 @@
 #include "platform/Canvas.hpp"
 #include "play/Money.hpp"
 #include "play/Paytable.hpp"
-#include "play/Theme.hpp"
+#include "play/Round.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
+#include <iterator>
 #include <string>
 
 namespace play {
@@ -16,36 +19,27 @@ namespace {
 using platform::Align;
 using platform::FontRole;
 
-constexpr double kLeftColumnCentre = 102;
-constexpr double kDenominationTop = 418;
-constexpr double kPromptCentre = 532;
-constexpr double kPromptTop = 306;
-constexpr double kPanelLeft = 20;
-constexpr double kPanelRight = 184;
-static_assert(kPaytableWin.right == kPanelRight);
-constexpr double kPanelHeadingTop = 158;
-constexpr double kPanelFirstRowTop = 190;
-constexpr double kPanelRowSpacing = 28;
-constexpr double kBonusTop = 392;
+constexpr const presentation::GameScreenLayout& kLayout = presentation::kGameScreenLayout;
+using presentation::Meter;
 
 struct BannerLine {
     const char* text;
     FontRole role;
-    double top;
 };
 constexpr BannerLine kBanner[] = {
-    {"SURGE WINS", FontRole::Banner, 6},
-    {"PAY 4X!", FontRole::Banner, 50},
-    {"WHEN LAST BALL DRAWN", FontRole::SmallBanner, 96},
-    {"HITS A MARKED SPOT.", FontRole::SmallBanner, 120},
+    {"SURGE WINS", FontRole::Banner},
+    {"PAY 4X!", FontRole::Banner},
+    {"WHEN LAST BALL DRAWN", FontRole::SmallBanner},
+    {"HITS A MARKED SPOT.", FontRole::SmallBanner},
 };
+static_assert(std::size(kBanner) == kLayout.bannerTops.size());
 
 void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
-                       const HudColours& colours) {
-    canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kPanelLeft,
-                    kPanelHeadingTop);
-    canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kPanelRight,
-                    kPanelHeadingTop);
+                       const theme::HudPalette& colours) {
+    canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kLayout.panelLeft,
+                    kLayout.panelHeadingTop);
+    canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kLayout.panelRight,
+                    kLayout.panelHeadingTop);
     // Only the game sets the marks, to 0..10; any other count has no paytable rows.
     const double marked = s.numberspicked;
     const int spots = marked >= 0 && marked <= kMaxSpots ? static_cast<int>(marked) : 0;
@@ -53,63 +47,67 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
     if (first == 0)
         return;
     for (int hits = first; hits <= spots; ++hits) {
-        const double top = kPanelFirstRowTop + kPanelRowSpacing * (hits - first);
+        const double top = kLayout.panelFirstRowTop + kLayout.panelRowSpacing * (hits - first);
         canvas.drawText(engine::numberText(hits), FontRole::Standard, colours.panelText,
-                        Align::Left, kPanelLeft, top);
-        canvas.drawText(engine::numberFigure(s.bet * pay(spots, hits), kPaytableWin.characters),
-                        kPaytableWin.role, colours.panelText, kPaytableWin.align, kPaytableWin.x(),
-                        top);
+                        Align::Left, kLayout.panelLeft, top);
+        canvas.drawText(
+            engine::numberFigure(s.bet * pay(spots, hits), kLayout.paytableWin.characters),
+            kLayout.paytableWin.role, colours.panelText, kLayout.paytableWin.align,
+            kLayout.paytableWin.x(), top);
     }
 }
 
-void drawBanner(platform::Canvas& canvas, const HudColours& colours) {
+void drawBanner(platform::Canvas& canvas, const theme::HudPalette& colours) {
     for (const bool shadow : {true, false}) {
         const double offset = shadow ? 1 : 0;
-        for (const BannerLine& line : kBanner) {
+        for (std::size_t i = 0; i < std::size(kBanner); ++i) {
+            const BannerLine& line = kBanner[i];
             const platform::Color colour = shadow                          ? colours.shadow
                                            : line.role == FontRole::Banner ? colours.banner
                                                                            : colours.bannerSmall;
-            canvas.drawText(line.text, line.role, colour, Align::Centre, kLeftColumnCentre + offset,
-                            line.top + offset);
+            canvas.drawText(line.text, line.role, colour, Align::Centre,
+                            kLayout.leftColumnCentre + offset, kLayout.bannerTops[i] + offset);
         }
     }
 }
 
 } // namespace
 
-void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s) {
-    const HudColours& colours = hudColours(s.theme);
+void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase) {
+    const theme::HudPalette& colours = theme::byStoredValue(s.theme).palette.hud;
 
     // The labels, then the denomination, then the figures.
-    for (const Meter* meter : {&kBetMeter, &kPaidMeter, &kCreditMeter, &kMarkedMeter, &kHitMeter})
+    for (const Meter* meter :
+         {&kLayout.bet, &kLayout.paid, &kLayout.credit, &kLayout.marked, &kLayout.hit})
         canvas.drawText(meter->label, FontRole::HudLabel, colours.label, Align::Left,
                         meter->labelLeft, meter->top);
     canvas.drawText(std::to_string(playedDenomination(s.denom)) + "\xC2\xA2", FontRole::Large,
-                    colours.denomination, Align::Centre, kLeftColumnCentre, kDenominationTop);
+                    colours.denomination, Align::Centre, kLayout.leftColumnCentre,
+                    kLayout.denominationTop);
     const auto figure = [&](const Meter& meter, const std::string& text) {
         canvas.drawText(text, meter.figure.role, colours.figure, meter.figure.align,
-                        meter.figure.x(), meter.top + kFigureDrop);
+                        meter.figure.x(), meter.top + kLayout.figureDrop);
     };
     const auto number = [](const Meter& meter, double value) {
         return engine::numberFigure(value, meter.figure.characters);
     };
-    figure(kBetMeter, number(kBetMeter, s.bet));
-    figure(kPaidMeter, number(kPaidMeter, s.paid));
-    figure(kMarkedMeter, number(kMarkedMeter, s.numberspicked));
-    figure(kHitMeter, number(kHitMeter, s.hit));
-    figure(kCreditMeter, s.showcredits == 1
-                             ? number(kCreditMeter, s.credits)
-                             : engine::dollarFigure(s.credit, kCreditMeter.figure.characters));
+    figure(kLayout.bet, number(kLayout.bet, s.bet));
+    figure(kLayout.paid, number(kLayout.paid, s.paid));
+    figure(kLayout.marked, number(kLayout.marked, s.numberspicked));
+    figure(kLayout.hit, number(kLayout.hit, s.hit));
+    figure(kLayout.credit, s.showcredits == 1
+                               ? number(kLayout.credit, s.credits)
+                               : engine::dollarFigure(s.credit, kLayout.credit.figure.characters));
 
-    if (s.ispicking == 0)
+    if (phase != Phase::Drawing)
         canvas.drawText(s.session == 0 ? kFirstPrompt : kLaterPrompt, FontRole::Standard,
-                        colours.prompt, Align::Centre, kPromptCentre, kPromptTop);
+                        colours.prompt, Align::Centre, kLayout.promptCentre, kLayout.promptTop);
 
     drawPaytablePanel(canvas, s, colours);
 
     if (s.egg1 == 4)
         canvas.drawText("BONUS x" + engine::numberText(s.egg1), FontRole::Standard, colours.bonus,
-                        Align::Centre, kLeftColumnCentre, kBonusTop);
+                        Align::Centre, kLayout.leftColumnCentre, kLayout.bonusTop);
 
     drawBanner(canvas, colours);
 }

@@ -1,8 +1,8 @@
 #include "play/QuickPick.hpp"
 
-#include "engine/Runtime.hpp"
 #include "platform/Random.hpp"
 #include "play/GameRules.hpp"
+#include "play/Round.hpp"
 #include "state/GameState.hpp"
 
 namespace play {
@@ -10,11 +10,11 @@ namespace play {
 bool QuickPick::enabled() const {
     const state::GameState& s = state();
     return s.bet != 0 && s.numberspicked >= 2 && s.ispicking != 1 && s.gameover != 1 &&
-           !quickPickPlacing(runtime());
+           !round().quickPickPlacing();
 }
 
 void QuickPick::accept() {
-    runtime().destroyAll("Crown");
+    round().quickPickStarts();
     state::GameState& s = state();
     clearBoard(s);
     s.egg1 = 0;
@@ -28,6 +28,7 @@ void QuickPick::onTimer(int timer) {
     s.shuffleup += 1;
     if (s.shuffleup == s.numberspicked + 1) {
         s.shuffleup = 0;
+        round().quickPickDone();
         return;
     }
     pickShuffle(s, random());

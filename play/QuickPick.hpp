@@ -9,7 +9,7 @@ class QuickPick final : public Button {
 public:
     static constexpr int kPlacing = 0;
 
-    QuickPick() : Button(engine::Kind("QuickPick"), "sQuickPick") {}
+    explicit QuickPick(Round& round) : Button(engine::Kind("QuickPick"), "sQuickPick", round) {}
 
     void onTimer(int timer) override;
 

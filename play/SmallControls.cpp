@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "play/GameRules.hpp"
+#include "play/Round.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 
@@ -13,7 +14,7 @@ void SpeedPick::onUpdate() {
         setFrame(speed - 1);
 }
 
-bool SpeedPick::enabled() const { return state().ispicking != 1 && !quickPickPlacing(runtime()); }
+bool SpeedPick::enabled() const { return state().ispicking != 1 && !round().quickPickPlacing(); }
 
 void SpeedPick::accept() {
     state::GameState& s = state();
@@ -22,7 +23,7 @@ void SpeedPick::accept() {
 }
 
 bool OpenButtonLong::enabled() const {
-    return state().ispicking != 1 && !quickPickPlacing(runtime());
+    return state().ispicking != 1 && !round().quickPickPlacing();
 }
 
 void OpenButtonLong::accept() {
@@ -30,6 +31,6 @@ void OpenButtonLong::accept() {
     s.showcredits = s.showcredits + 1 > 2 ? 1 : s.showcredits + 1;
 }
 
-void HomeButton::accept() { leaveForTitle(state(), runtime()); }
+void HomeButton::accept() { runtime().goBack(); } // what the back key does, with its sound
 
 } // namespace play

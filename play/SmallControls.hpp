@@ -8,7 +8,7 @@ namespace play {
 // Cycles the draw speed 1, 2, 3, 1 and saves it at once; one sprite frame per speed.
 class SpeedPick final : public Button {
 public:
-    SpeedPick() : Button(engine::Kind("SpeedPick"), "sSpeedPick") {}
+    explicit SpeedPick(Round& round) : Button(engine::Kind("SpeedPick"), "sSpeedPick", round) {}
 
     void onUpdate() override;
 
@@ -20,7 +20,8 @@ protected:
 // The CREDIT meter: switches the balance between credits and dollars while no game runs.
 class OpenButtonLong final : public Button {
 public:
-    OpenButtonLong() : Button(engine::Kind("OpenButtonLong"), "sOpenButtonLong") {}
+    explicit OpenButtonLong(Round& round)
+        : Button(engine::Kind("OpenButtonLong"), "sOpenButtonLong", round) {}
 
     void onUpdate() override {}
 
@@ -32,7 +33,7 @@ protected:
 // Back to the title, also during a game (which is then abandoned, its bet charged).
 class HomeButton final : public Button {
 public:
-    HomeButton() : Button(engine::Kind("HomeButton"), "sHomeButton") {}
+    explicit HomeButton(Round& round) : Button(engine::Kind("HomeButton"), "sHomeButton", round) {}
 
     void onUpdate() override {}
 

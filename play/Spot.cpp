@@ -3,9 +3,9 @@
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
-#include "play/GameRules.hpp"
-#include "play/Theme.hpp"
+#include "play/Round.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 namespace play {
 namespace {
@@ -15,9 +15,9 @@ constexpr double kLabelTop = 11;
 
 } // namespace
 
-Spot::Spot(int number)
+Spot::Spot(int number, Round& round)
     : engine::Entity(engine::Kind("Normal", number)), number_(number),
-      label_(std::to_string(number)) {
+      label_(std::to_string(number)), round_(round) {
     setSprite("sSpot");
     setAnimationSpeed(0);
 }
@@ -26,7 +26,7 @@ void Spot::onUpdate() { setFrame(state().n[static_cast<std::size_t>(number_)]); 
 
 bool Spot::pressAccepted() const {
     const state::GameState& s = state();
-    return s.bet != 0 && s.gameover != 1 && s.ispicking != 1 && !quickPickPlacing(runtime());
+    return s.bet != 0 && s.gameover != 1 && s.ispicking != 1 && !round_.quickPickPlacing();
 }
 
 void Spot::onPress() {
@@ -51,8 +51,9 @@ void Spot::toggleMark() {
 
 void Spot::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    canvas.drawText(label_, platform::FontRole::Standard, kSpotNumber, platform::Align::Centre,
-                    x() + kLabelCentreX, y() + kLabelTop);
+    canvas.drawText(label_, platform::FontRole::Standard,
+                    theme::byStoredValue(state().theme).palette.hud.spotNumber,
+                    platform::Align::Centre, x() + kLabelCentreX, y() + kLabelTop);
 }
 
 } // namespace play

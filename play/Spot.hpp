@@ -7,9 +7,11 @@
 
 namespace play {
 
+class Round;
+
 class Spot final : public engine::Entity {
 public:
-    explicit Spot(int number);
+    Spot(int number, Round& round);
 
     void onUpdate() override;
     void onPress() override;
@@ -22,6 +24,7 @@ private:
 
     int number_;
     std::string label_;
+    Round& round_;
 };
 
 } // namespace play

@@ -1,23 +1,18 @@
-// START: the button that begins a game, and the owner of its timer chain. Timer 0 is the draw
-// tick, 1 the evaluation, 8 and 9 the tube's clean-up before a visit's second and later games.
+// START: the button that begins a game, and the owner of its timer chain (the round's steps run
+// on its timers, so a game ends with the screen).
 #pragma once
 
 #include "engine/Entity.hpp"
 
 namespace play {
 
+class Round;
+
 class StartRoll final : public engine::Entity {
 public:
-    static constexpr int kDrawTick = 0;
-    static constexpr int kEvaluation = 1;
-    static constexpr int kClearBigBall = 8;
-    static constexpr int kEmptyTube = 9;
     static constexpr double kAnimationSpeed = 0.05;
-    static constexpr const char* kLowCreditMessage =
-        "It looks like you're running low on credit so we are granting you an additional $100 "
-        "of fake money to play with!";
 
-    StartRoll();
+    explicit StartRoll(Round& round);
 
     void onUpdate() override;
     void onPress() override;
@@ -25,11 +20,7 @@ public:
     bool handlesPresses() const override { return true; }
 
 private:
-    bool pressAccepted() const;
-    void clearPreviousGame();
-    void chargeAndStartDrawing();
-    void drawTick();
-    void evaluate();
+    Round& round_;
 };
 
 } // namespace play

@@ -1,6 +1,7 @@
 #include "presentation/Highlights.hpp"
 
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 namespace presentation {
 
@@ -26,17 +27,13 @@ WhiteStrike::WhiteStrike() : engine::Entity(engine::Kind("WhiteStrike")) {
     setDepth(-3);
 }
 
-Crown::Crown() : engine::Entity(engine::Kind("Crown")) {
-    setSprite("sCrown");
-    setDepth(-2);
-}
+Crown::Crown() : engine::Entity(engine::Kind("Crown")) { setDepth(-2); }
 
 void Crown::onCreate() {
-    if (state().theme == 2) {
-        setSprite("sAlien");
-        setFrame(0);
-        setAnimationSpeed(1);
-    }
+    const theme::CrownLook& look = theme::byStoredValue(state().theme).crown;
+    setSprite(look.sprite);
+    setFrame(0);
+    setAnimationSpeed(look.animationSpeed);
 }
 
 } // namespace presentation

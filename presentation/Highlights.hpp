@@ -23,8 +23,8 @@ public:
     WhiteStrike();
 };
 
-// Shown from the end of every game until the next START, ERASE or QUICK PICK; the Horror theme
-// shows the alien instead.
+// Shown from the end of every game until the next START, ERASE or QUICK PICK, in the chosen
+// theme's look.
 class Crown final : public engine::Entity {
 public:
     Crown();

@@ -2,6 +2,7 @@
 
 #include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
+#include "presentation/Decorations.hpp"
 #include "presentation/Highlights.hpp"
 #include "presentation/Tube.hpp"
 
@@ -10,7 +11,6 @@
 namespace presentation {
 namespace {
 
-constexpr int kDecorationDepth = 20; // behind everything but the background
 constexpr int kFlashDepth = -4;
 
 engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double speed, int depth) {
@@ -29,9 +29,8 @@ void registerPresentation(engine::Runtime& runtime) {
     runtime.registerKind("WhiteStrike", [] { return std::make_unique<WhiteStrike>(); });
     runtime.registerKind("Crown", [] { return std::make_unique<Crown>(); });
     runtime.registerKind("BonusFlash", prop("BonusFlash", "sBonusFlash", 0, kFlashDepth));
-    runtime.registerKind("GhostHouse", prop("GhostHouse", "sGhostHouse", 0.1, kDecorationDepth));
-    runtime.registerKind("Moon", prop("Moon", "sMoon", 0.2, kDecorationDepth));
     runtime.registerKind("BonusText", prop("BonusText", "sBonusText", 0.6, 0));
+    registerDecorations(runtime);
 }
 
 } // namespace presentation

@@ -2,7 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
-#include "presentation/Board.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
 
 namespace presentation {
@@ -84,13 +84,16 @@ void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftsid
                        kBallEntryY);
 }
 
-void emptyTube(engine::Runtime& runtime, state::GameState& state) {
+void emptyTube(engine::Runtime& runtime) {
     runtime.destroyAll("Bs");
-    state.hitball.fill(0);
-    state.falldown = 0;
+    resetTube(runtime.services().state);
     if (engine::Entity* top = runtime.find("FalseTop"))
         top->setPosition(kStackTopRest.x, kStackTopRest.y);
-    state.egg1 = 0;
+}
+
+void resetTube(state::GameState& state) {
+    state.hitball.fill(0);
+    state.falldown = 0;
 }
 
 void removeBigBall(engine::Runtime& runtime) { runtime.destroyAll("BB"); }

@@ -53,9 +53,13 @@ public:
 // 20th shows at once as the big ball, the others fall in the column `leftside` names.
 void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside);
 
-// Empties the tube before a new game: every falling ball goes, the landing record and the stack
-// top are reset, and the last game's Surge multiplier ends.
-void emptyTube(engine::Runtime& runtime, state::GameState& state);
+// Empties the tube before a new game: every falling ball goes, and the landing record and the
+// stack top are reset.
+void emptyTube(engine::Runtime& runtime);
+
+// The tube's own record of its balls (`hitball`, `falldown`), which only the tube reads: empty,
+// as on entering the game screen.
+void resetTube(state::GameState& state);
 
 // Removes the last game's big ball.
 void removeBigBall(engine::Runtime& runtime);

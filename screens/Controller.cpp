@@ -2,27 +2,26 @@
 
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "presentation/Decorations.hpp"
 #include "screens/Music.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 namespace screens {
 namespace {
 
 constexpr std::string_view kNotice = "For amusement only: play money, no real wagers, no prizes";
-constexpr platform::Color kClassicNotice{0xFF, 0xF6, 0xE0, 0xE6};
-constexpr platform::Color kHorrorNotice{0xED, 0xE6, 0xD6, 0xE6};
 constexpr double kLogoX = 512;
 constexpr double kLogoY = 124;
 constexpr double kNoticeY = 16;
 constexpr double kSaveNoticeY = 594; // between the buttons of the bottom row
-constexpr platform::Color kClassicSaveNotice{0xFF, 0xB4, 0x54, 0xFF};
-constexpr platform::Color kHorrorSaveNotice{0xFF, 0x75, 0x18, 0xFF};
 constexpr double kRatingPromptX = 512;
 constexpr double kRatingPromptY = 300;
 
 } // namespace
 
 void Controller::onScreenStart() {
+    presentation::dressScreen(runtime(), theme::Screen::Title);
     applyMusicRule(audio(), state());
     // The button is laid out as De1 and shows the saved denomination from the start.
     const double denom = state().denom;
@@ -37,21 +36,14 @@ void Controller::onTimer(int timer) {
         runtime().create("MessageBox2", kRatingPromptX, kRatingPromptY);
 }
 
-void Controller::onUpdate() {
-    // Nothing needs saving on the way out: every saved value was written when it changed.
-    if (runtime().backPressed())
-        runtime().endProgram();
-}
-
 void Controller::onDraw(platform::Canvas& canvas) {
-    const bool horror = state().theme == 2;
-    canvas.drawSprite(horror ? "sTitleLogoHorror" : "sTitleLogo", 0, kLogoX, kLogoY);
-    canvas.drawText(kNotice, platform::FontRole::Standard, horror ? kHorrorNotice : kClassicNotice,
+    const theme::Theme& look = theme::byStoredValue(state().theme);
+    canvas.drawSprite(look.titleLogo, 0, kLogoX, kLogoY);
+    canvas.drawText(kNotice, platform::FontRole::Standard, look.palette.title.notice,
                     platform::Align::Centre, platform::kLogicalWidth / 2.0, kNoticeY);
     if (!saveNotice_.empty())
-        canvas.drawText(saveNotice_, platform::FontRole::Standard,
-                        horror ? kHorrorSaveNotice : kClassicSaveNotice, platform::Align::Centre,
-                        platform::kLogicalWidth / 2.0, kSaveNoticeY);
+        canvas.drawText(saveNotice_, platform::FontRole::Standard, look.palette.title.saveNotice,
+                        platform::Align::Centre, platform::kLogicalWidth / 2.0, kSaveNoticeY);
 }
 
 } // namespace screens

@@ -20,7 +20,6 @@ public:
         : engine::Entity(engine::Kind("Controller")), saveNotice_(saveNotice) {}
 
     void onScreenStart() override;
-    void onUpdate() override;
     void onTimer(int timer) override;
     void onDraw(platform::Canvas& canvas) override;
 

@@ -22,7 +22,7 @@ class ControllerHelp final : public engine::Entity {
 public:
     ControllerHelp() : engine::Entity(engine::Kind("ControllerHelp")) {}
 
-    void onUpdate() override;
+    void onScreenStart() override;
     void onDraw(platform::Canvas& canvas) override;
 };
 

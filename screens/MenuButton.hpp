@@ -3,11 +3,13 @@
 
 #include "engine/Entity.hpp"
 
+#include <string_view>
+
 namespace screens {
 
 class MenuButton : public engine::Entity {
 public:
-    MenuButton(engine::Kind kind, const char* sprite, double animationSpeed = 0)
+    MenuButton(engine::Kind kind, std::string_view sprite, double animationSpeed = 0)
         : engine::Entity(kind) {
         setSprite(sprite);
         setAnimationSpeed(animationSpeed);

@@ -1,18 +1,42 @@
 #include "screens/Menus.hpp"
 
 #include "engine/Runtime.hpp"
+#include "platform/Canvas.hpp"
 #include "screens/Controller.hpp"
 #include "screens/HelpScreen.hpp"
 #include "screens/RatingPrompt.hpp"
 #include "screens/StatsScreen.hpp"
 #include "screens/TitleButtons.hpp"
+#include "theme/Theme.hpp"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace screens {
 namespace {
 
 constexpr double kPulse = 0.05; // the animation of the buttons that lead on towards play
+
+// The themes' switches stand in one row, in the themes' order, centred under the denomination.
+constexpr double kThemeSwitchWidth = 150;
+constexpr double kThemeSwitchGap = 20;
+constexpr double kThemeSwitchTop = 482;
+
+std::vector<engine::LayoutItem> titleLayout() {
+    std::vector<engine::LayoutItem> layout = {
+        {"Controller", 0, 0}, {"BonusText", 512, 250}, {"Play", 382, 296}, {"De1", 402, 402}};
+    const auto themes = theme::all();
+    const double rowWidth = static_cast<double>(themes.size()) * kThemeSwitchWidth +
+                            static_cast<double>(themes.size() - 1) * kThemeSwitchGap;
+    double left = (platform::kLogicalWidth - rowWidth) / 2;
+    for (const theme::Theme& look : themes) {
+        layout.push_back({std::string(look.name), left, kThemeSwitchTop});
+        left += kThemeSwitchWidth + kThemeSwitchGap;
+    }
+    layout.insert(layout.end(), {{"Info", 22, 556}, {"Website", 104, 556}, {"Music", 930, 556}});
+    return layout;
+}
 
 engine::Runtime::KindFactory screenButton(const char* kind, const char* sprite, const char* screen,
                                           double speed = 0) {
@@ -30,10 +54,9 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
                          [&saveNotice] { return std::make_unique<Controller>(saveNotice); });
     runtime.registerFamily("De", 1, 50,
                            [](int cents) { return std::make_unique<DenomButton>(cents); });
-    runtime.registerKind("Classic",
-                         [] { return std::make_unique<ThemeButton>("Classic", "sClassic", 1); });
-    runtime.registerKind("Horror",
-                         [] { return std::make_unique<ThemeButton>("Horror", "sHorror", 2); });
+    for (const theme::Theme& look : theme::all())
+        runtime.registerKind(std::string(look.name),
+                             [&look] { return std::make_unique<ThemeButton>(look); });
     runtime.registerKind("Music", make<MusicButton>());
     runtime.registerKind("Website",
                          [url = links.website] { return std::make_unique<WebsiteButton>(url); });
@@ -50,31 +73,24 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
 
     runtime.registerScreen(engine::ScreenDef{
         .name = kTitleScreen,
-        .classicBackground = "bgGameStartClassic",
-        .horrorBackground = "bgGameStartHorror",
-        .layout = {{"Controller", 0, 0},
-                   {"BonusText", 512, 250},
-                   {"Play", 382, 296},
-                   {"De1", 402, 402},
-                   {"Classic", 352, 482},
-                   {"Horror", 522, 482},
-                   {"Info", 22, 556},
-                   {"Website", 104, 556},
-                   {"Music", 930, 556}},
+        .look = theme::Screen::Title,
+        .layout = titleLayout(),
+        // Ends the program, even while the rating prompt is up.
+        .back = engine::BackKey::endProgram(),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
-        .classicBackground = "bgStatsRoomClassic",
-        .horrorBackground = "bgStatsRoomHorror",
+        .look = theme::Screen::Statistics,
         .layout = {{"ControllerStats", 0, 0}, {"Return", 40, 572}, {"Go", 392, 566}},
+        .back = engine::BackKey::leaveFor(kTitleScreen),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kHelpScreen,
-        .classicBackground = "bgHelpRoomClassic",
-        .horrorBackground = "bgHelpRoomHorror",
+        .look = theme::Screen::Help,
         // The way into the game stands only on the statistics screen, whose first visit
         // welcomes a new player with the starting $100.
         .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}},
+        .back = engine::BackKey::leaveFor(kTitleScreen),
     });
 }
 

@@ -2,20 +2,25 @@
 
 #include "platform/Audio.hpp"
 #include "state/GameState.hpp"
+#include "theme/Theme.hpp"
+
+#include <algorithm>
 
 namespace screens {
 
-const char* themeTrack(double theme) { return theme == 1 ? kClassicTrack : kHorrorTrack; }
-
 void applyMusicRule(platform::Audio& audio, const state::GameState& state) {
-    if (audio.isPlaying(kClassicTrack) || audio.isPlaying(kHorrorTrack) || state.music != 1)
+    const auto themes = theme::all();
+    const bool playing = std::any_of(themes.begin(), themes.end(), [&](const theme::Theme& look) {
+        return audio.isPlaying(look.music);
+    });
+    if (playing || state.music != 1)
         return;
-    audio.playLooping(themeTrack(state.theme));
+    audio.playLooping(theme::byStoredValue(state.theme).music);
 }
 
 void stopMusic(platform::Audio& audio) {
-    audio.stop(kClassicTrack);
-    audio.stop(kHorrorTrack);
+    for (const theme::Theme& look : theme::all())
+        audio.stop(look.music);
 }
 
 } // namespace screens

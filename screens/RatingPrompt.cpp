@@ -3,7 +3,8 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Shell.hpp"
-#include "screens/DialogStyle.hpp"
+#include "state/GameState.hpp"
+#include "theme/Theme.hpp"
 
 namespace screens {
 namespace {
@@ -14,21 +15,28 @@ constexpr double kButtonOffsetX = 80;
 constexpr double kButtonOffsetY = 200;
 constexpr double kCaptionTop = -13; // from a button's centre
 
-const char* const kTitleButtons[] = {"De", "Classic", "Horror", "Music", "Website", "Info", "Play"};
+// The title's buttons besides the themes' switches.
+const char* const kTitleButtons[] = {"Music", "Website", "Info", "Play"};
 
-void drawCaption(platform::Canvas& canvas, const engine::Entity& button, const char* caption) {
-    canvas.drawText(caption, platform::FontRole::Dialog, kDialogCaption, platform::Align::Centre,
-                    button.x(), button.y() + kCaptionTop);
+const theme::DialogPalette& colours(const state::GameState& s) {
+    return theme::byStoredValue(s.theme).palette.dialog;
+}
+
+void drawCaption(platform::Canvas& canvas, const engine::Entity& button, const char* caption,
+                 const state::GameState& s) {
+    canvas.drawText(caption, platform::FontRole::Dialog, colours(s).caption,
+                    platform::Align::Centre, button.x(), button.y() + kCaptionTop);
 }
 
 } // namespace
 
-RatingPrompt::RatingPrompt() : engine::Entity(engine::Kind("MessageBox2")) {
-    setSprite("sRatingBox");
-    setDepth(-20);
-}
+RatingPrompt::RatingPrompt() : engine::Entity(engine::Kind("MessageBox2")) { setDepth(-20); }
 
 void RatingPrompt::onCreate() {
+    setSprite(theme::byStoredValue(state().theme).panels.rating);
+    runtime().destroyAll("De");
+    for (const theme::Theme& look : theme::all())
+        runtime().destroyAll(look.name);
     for (const char* kind : kTitleButtons)
         runtime().destroyAll(kind);
     runtime().create("YesButton", x() - kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
@@ -37,15 +45,15 @@ void RatingPrompt::onCreate() {
 
 void RatingPrompt::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    canvas.drawText(kRatingHeading, platform::FontRole::Dialog, kDialogHeading,
+    canvas.drawText(kRatingHeading, platform::FontRole::Dialog, colours(state()).heading,
                     platform::Align::Centre, x(), y() + kHeadingTop);
-    canvas.drawText(kRatingQuestion, platform::FontRole::Dialog, kDialogText,
+    canvas.drawText(kRatingQuestion, platform::FontRole::Dialog, colours(state()).text,
                     platform::Align::Centre, x(), y() + kQuestionTop);
 }
 
 void YesButton::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    drawCaption(canvas, *this, "YES");
+    drawCaption(canvas, *this, "YES", state());
 }
 
 void YesButton::accept() {
@@ -56,7 +64,7 @@ void YesButton::accept() {
 
 void NoButton::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    drawCaption(canvas, *this, "NO");
+    drawCaption(canvas, *this, "NO", state());
 }
 
 void NoButton::accept() { runtime().restartScreen(); }

@@ -3,9 +3,10 @@
 #include "engine/FigureText.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
-#include "screens/DialogStyle.hpp"
+#include "presentation/Decorations.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "theme/Theme.hpp"
 
 #include <cmath>
 #include <optional>
@@ -16,12 +17,6 @@ namespace {
 
 using platform::Align;
 using platform::FontRole;
-
-constexpr platform::Color kLabel{0xF5, 0xC5, 0x42, 0xFF};
-constexpr platform::Color kValue{0xFF, 0xF6, 0xE0, 0xFF};
-constexpr platform::Color kHorrorLabel{0x7C, 0xFC, 0x00, 0xFF};
-constexpr platform::Color kHorrorValue{0xED, 0xE6, 0xD6, 0xFF};
-constexpr platform::Color kHeading{0xFF, 0xD8, 0x6B, 0xFF};
 
 constexpr double kHeadingTop = 14;
 constexpr double kCreditLabelTop = 70;
@@ -70,6 +65,7 @@ struct Row {
 } // namespace
 
 void ControllerStats::onScreenStart() {
+    presentation::dressScreen(runtime(), theme::Screen::Statistics);
     state::GameState& s = state();
     if (s.firstlaunch != 0)
         return;
@@ -79,20 +75,13 @@ void ControllerStats::onScreenStart() {
     save().write(s, {state::SaveKey::firstlaunch, state::SaveKey::credit});
 }
 
-void ControllerStats::onUpdate() {
-    if (runtime().backPressed()) {
-        state().resetLeavingForTitle();
-        runtime().gotoScreen("GameStart");
-    }
-}
-
 void ControllerStats::onDraw(platform::Canvas& canvas) {
     const state::GameState& s = state();
-    const bool horror = s.theme == 2;
-    const platform::Color label = horror ? kHorrorLabel : kLabel;
-    const platform::Color value = horror ? kHorrorValue : kValue;
-    canvas.drawText("STATISTICS", FontRole::Large, horror ? kHorrorLabel : kHeading, Align::Centre,
-                    kCentreX, kHeadingTop);
+    const theme::StatisticsPalette& colours = theme::byStoredValue(s.theme).palette.statistics;
+    const platform::Color label = colours.label;
+    const platform::Color value = colours.value;
+    canvas.drawText("STATISTICS", FontRole::Large, colours.heading, Align::Centre, kCentreX,
+                    kHeadingTop);
     canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kCentreX,
                     kCreditLabelTop);
     canvas.drawText(dollars(s.credit, kBalanceRoom), kBalanceRoom.role, value, kBalanceRoom.align,
@@ -145,16 +134,16 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
     }
 }
 
-WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind("MessageBox")) {
-    setSprite("sWelcomeBox");
-    setDepth(-20);
-}
+WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind("MessageBox")) { setDepth(-20); }
+
+void WelcomeBox::onCreate() { setSprite(theme::byStoredValue(state().theme).panels.welcome); }
 
 void WelcomeBox::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    canvas.drawText(kWelcomeHeading, FontRole::Standard, kDialogHeading, Align::Centre, kCentreX,
+    const theme::DialogPalette& colours = theme::byStoredValue(state().theme).palette.dialog;
+    canvas.drawText(kWelcomeHeading, FontRole::Standard, colours.heading, Align::Centre, kCentreX,
                     y() - 120);
-    canvas.drawText(kWelcomeText, FontRole::Standard, kDialogText, Align::Centre, kCentreX,
+    canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, kCentreX,
                     y() - 88);
 }
 

@@ -27,7 +27,6 @@ public:
     ControllerStats() : engine::Entity(engine::Kind("ControllerStats")) {}
 
     void onScreenStart() override;
-    void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
 };
 
@@ -36,6 +35,7 @@ class WelcomeBox final : public engine::Entity {
 public:
     WelcomeBox();
 
+    void onCreate() override;
     void onPress() override { destroy(); }
     bool handlesPresses() const override { return true; }
     void onDraw(platform::Canvas& canvas) override;

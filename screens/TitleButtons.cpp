@@ -6,6 +6,7 @@
 #include "screens/Music.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "theme/Theme.hpp"
 
 namespace screens {
 namespace {
@@ -51,21 +52,24 @@ void DenomButton::accept() {
     runtime().changeKind(*this, engine::Kind("De", after));
 }
 
-void ThemeButton::onUpdate() { setFrame(state().theme == theme_ ? 1 : 0); }
+// The setting compared with the value this switch sets, not a choice between looks.
+bool ThemeButton::chosen() const { return state().theme == look_.storedValue; }
+
+void ThemeButton::onUpdate() { setFrame(chosen() ? 1 : 0); }
 
 void ThemeButton::onPress() {
-    if (state().theme == theme_)
+    if (chosen())
         return;
     MenuButton::onPress();
 }
 
 void ThemeButton::accept() {
     state::GameState& s = state();
-    s.theme = theme_;
+    s.theme = look_.storedValue;
     save().write(s, {state::SaveKey::theme});
     if (s.music == 1) {
         stopMusic(audio());
-        audio().playLooping(themeTrack(theme_));
+        audio().playLooping(look_.music);
     }
 }
 
@@ -78,7 +82,7 @@ void MusicButton::accept() {
         stopMusic(audio());
     } else {
         s.music = 1;
-        audio().playLooping(themeTrack(s.theme));
+        audio().playLooping(theme::byStoredValue(s.theme).music);
     }
     save().write(s, {state::SaveKey::music});
 }

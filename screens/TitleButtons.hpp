@@ -1,8 +1,9 @@
-// The title screen's settings and links: the denomination, the two themes, the music, the
-// game's own page.
+// The title screen's settings and links: the denomination, the themes, the music, the game's own
+// page.
 #pragma once
 
 #include "screens/MenuButton.hpp"
+#include "theme/Theme.hpp"
 
 #include <string>
 
@@ -20,11 +21,11 @@ protected:
     void accept() override;
 };
 
-// Classic (theme 1) or Horror (theme 2); frame 1 is the selected look.
+// One theme's switch, of the kind named after it; frame 1 is the chosen look.
 class ThemeButton final : public MenuButton {
 public:
-    ThemeButton(const char* kind, const char* sprite, double theme)
-        : MenuButton(engine::Kind(kind), sprite), theme_(theme) {}
+    explicit ThemeButton(const theme::Theme& look)
+        : MenuButton(engine::Kind(look.name), look.switchSprite), look_(look) {}
 
     void onUpdate() override;
     void onPress() override; // pressing the theme already chosen does nothing at all
@@ -33,7 +34,10 @@ protected:
     void accept() override;
 
 private:
-    double theme_;
+    // The setting holds this switch's value.
+    bool chosen() const;
+
+    const theme::Theme& look_;
 };
 
 // Music on (frame 0) or off (frame 1).

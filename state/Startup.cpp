@@ -2,11 +2,12 @@
 
 #include "platform/Random.hpp"
 #include "state/IniDocument.hpp"
+#include "theme/Theme.hpp"
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace state {
 
@@ -16,7 +17,7 @@ namespace {
 // values) becomes 1 and is written back on its own commit. Only a hand-edited value is worth a
 // line in the log: 0 is how every new player's file starts.
 void settlePreference(GameState& state, SaveFile& save, SaveKey key,
-                      std::initializer_list<double> allowed, const char* consequence,
+                      const std::vector<double>& allowed, const char* consequence,
                       const platform::Log& log) {
     double& value = valueOf(state, key);
     if (std::find(allowed.begin(), allowed.end(), value) != allowed.end())
@@ -91,7 +92,7 @@ StartupOutcome runStartup(GameState& state, SaveFile& save, platform::Random& ra
                      " is not a denomination; playing at 1 cent", log);
     settlePreference(state, save, SaveKey::music, {1, 2}, " is not a music setting; music is on",
                      log);
-    settlePreference(state, save, SaveKey::theme, {1, 2},
+    settlePreference(state, save, SaveKey::theme, theme::storedValues(),
                      " is not a theme; playing the Classic theme", log);
     settlePreference(state, save, SaveKey::speedpick, {1, 2, 3},
                      " is not a draw speed; balls are drawn at the slowest speed", log);

@@ -12,6 +12,7 @@
 namespace engine_tests {
 namespace {
 
+using engine::BackKey;
 using engine::Entity;
 using engine::Kind;
 using ::testing::ElementsAre;
@@ -56,12 +57,9 @@ struct RuntimeTest : ::testing::Test {
         game.runtime.registerFamily("De", 1, 50, [this](int number) {
             return std::make_unique<Probe>(Kind("De", number), log);
         });
+        game.runtime.registerScreen({.name = "Empty", .look = std::nullopt, .layout = {}});
         game.runtime.registerScreen(
-            {.name = "Empty", .classicBackground = "", .horrorBackground = "", .layout = {}});
-        game.runtime.registerScreen({.name = "Two",
-                                     .classicBackground = "",
-                                     .horrorBackground = "",
-                                     .layout = {{"A", 100, 100}, {"B", 300, 300}}});
+            {.name = "Two", .look = std::nullopt, .layout = {{"A", 100, 100}, {"B", 300, 300}}});
         game.runtime.start("Empty");
     }
 };
@@ -337,10 +335,8 @@ struct WalkingRuntime {
         engine::Runtime& runtime = harness.runtime;
         runtime.registerKind("Walker", [] { return std::make_unique<Walker>(); });
         runtime.registerKind("Spark", [] { return std::make_unique<Spark>(); });
-        runtime.registerScreen({.name = "Walk",
-                                .classicBackground = "sScreen",
-                                .horrorBackground = "sScreen",
-                                .layout = {{"Walker", 100, 100}}});
+        runtime.registerScreen(
+            {.name = "Walk", .look = std::nullopt, .layout = {{"Walker", 100, 100}}});
         runtime.start("Walk");
     }
 
@@ -365,10 +361,9 @@ TEST(RuntimeFrames, AFrameDrawnAfterUndrawnOnesShowsWhatDrawingEveryFrameShows) 
     }
     // A frame shows its movement, then its animation advances; the restart asked for in frame 3
     // shows in frame 4.
-    EXPECT_THAT(pictures[0], ElementsAre("sScreen 0 at 0,0", "sDot 0 at 103,101"));
-    EXPECT_THAT(pictures[2],
-                ElementsAre("sScreen 0 at 0,0", "sDot 1 at 109,103", "sDot 1 at 103,121"));
-    EXPECT_THAT(pictures[3], ElementsAre("sScreen 0 at 0,0", "sDot 0 at 103,101"));
+    EXPECT_THAT(pictures[0], ElementsAre("sDot 0 at 103,101"));
+    EXPECT_THAT(pictures[2], ElementsAre("sDot 1 at 109,103", "sDot 1 at 103,121"));
+    EXPECT_THAT(pictures[3], ElementsAre("sDot 0 at 103,101"));
 
     const struct {
         const char* name;
@@ -419,6 +414,50 @@ TEST_F(RuntimeTest, BackKeyIsSeenForOneFrame) {
     EXPECT_TRUE(game.runtime.backPressed());
     game.step();
     EXPECT_FALSE(game.runtime.backPressed());
+}
+
+// The runtime asks the screen what its back key does, and does it once the frame's updates ran.
+TEST_F(RuntimeTest, TheBackKeyDoesWhatItsScreenSays) {
+    const struct {
+        const char* screen;
+        BackKey back;
+        bool ends;
+        const char* after;
+    } cases[] = {
+        {"Quiet", {}, false, "Quiet"},
+        {"Last", BackKey::endProgram(), true, "Last"},
+        {"Inner", BackKey::leaveFor("Empty"), false, "Empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        RuntimeHarness here;
+        here.runtime.registerKind("A", [this] { return std::make_unique<Probe>(Kind("A"), log); });
+        here.runtime.registerScreen({.name = "Empty", .look = {}, .layout = {}});
+        here.runtime.registerScreen(
+            {.name = c.screen, .look = {}, .layout = {{"A", 0, 0}}, .back = c.back});
+        here.runtime.start(c.screen);
+        here.gameState.bet = 3;
+        here.gameState.hit = 2;
+        log.clear();
+        here.input.pressBack();
+        here.step();
+        EXPECT_EQ(here.runtime.ended(), c.ends);
+        EXPECT_EQ(here.runtime.screenName(), c.after);
+        const bool left = c.back.does == BackKey::Does::LeaveForScreen;
+        EXPECT_EQ(here.gameState.bet, left ? 0 : 3) << "leaving for the title resets the visit";
+        EXPECT_EQ(here.gameState.hit, left ? 0 : 2);
+        EXPECT_THAT(log, ::testing::Contains("A update")) << "after the frame's updates";
+    }
+    // While the message box is up the back key answers it, as its OK button would.
+    RuntimeHarness here;
+    here.runtime.registerScreen(
+        {.name = "Last", .look = {}, .layout = {}, .back = BackKey::endProgram()});
+    here.runtime.start("Last");
+    here.runtime.showMessage("hello");
+    here.input.pressBack();
+    here.step();
+    EXPECT_FALSE(here.runtime.messageShowing());
+    EXPECT_FALSE(here.runtime.ended());
 }
 
 TEST_F(RuntimeTest, MessageBoxFreezesTheScreenUntilOkThenRunsWhatWasAsked) {

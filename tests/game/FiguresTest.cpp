@@ -3,6 +3,7 @@
 // fits, a shorter form that keeps sign, unit and size when it does not, and always its room.
 #include "GameHost.hpp"
 #include "play/HeadUpDisplay.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "screens/StatsScreen.hpp"
 #include "state/SaveFile.hpp"
 
@@ -57,8 +58,8 @@ void expectAllFit(const GameHost& game, const engine::FigureRoom& room) {
     }
 }
 
-std::string meterFigure(const GameHost& game, const play::Meter& meter) {
-    return textAt(game, meter.figure, meter.top + play::kFigureDrop);
+std::string meterFigure(const GameHost& game, const presentation::Meter& meter) {
+    return textAt(game, meter.figure, meter.top + presentation::kGameScreenLayout.figureDrop);
 }
 
 TEST(Figures, TheBalanceMeterInCreditsAndInDollars) {
@@ -85,11 +86,11 @@ TEST(Figures, TheBalanceMeterInCreditsAndInDollars) {
         GameHost game(Seed{}, folder.string());
         game.start();
         game.enterGameScreen();
-        EXPECT_EQ(meterFigure(game, play::kCreditMeter), c.credits);
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.credit), c.credits);
         game.press("OpenButtonLong");
         game.step();
-        EXPECT_EQ(meterFigure(game, play::kCreditMeter), c.dollars);
-        expectAllFit(game, play::kCreditMeter.figure);
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.credit), c.dollars);
+        expectAllFit(game, presentation::kGameScreenLayout.credit.figure);
     }
 }
 
@@ -116,18 +117,19 @@ TEST(Figures, TheCountingMetersAndThePaytableAtAnyValue) {
         state::GameState& s = game.state();
         s.bet = s.paid = s.numberspicked = s.hit = c.value;
         game.step();
-        EXPECT_EQ(meterFigure(game, play::kBetMeter), c.inSix);
-        EXPECT_EQ(meterFigure(game, play::kPaidMeter), c.inSix);
-        EXPECT_EQ(meterFigure(game, play::kMarkedMeter), c.inNine);
-        EXPECT_EQ(meterFigure(game, play::kHitMeter), c.inTwelve);
-        for (const play::Meter* meter :
-             {&play::kBetMeter, &play::kPaidMeter, &play::kMarkedMeter, &play::kHitMeter})
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.bet), c.inSix);
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.paid), c.inSix);
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.marked), c.inNine);
+        EXPECT_EQ(meterFigure(game, presentation::kGameScreenLayout.hit), c.inTwelve);
+        for (const presentation::Meter* meter :
+             {&presentation::kGameScreenLayout.bet, &presentation::kGameScreenLayout.paid,
+              &presentation::kGameScreenLayout.marked, &presentation::kGameScreenLayout.hit})
             EXPECT_LE(static_cast<int>(meterFigure(game, *meter).size()), meter->figure.characters);
 
         // The paytable's WIN column: the bet times every pay of ten spots.
         s.numberspicked = 10;
         game.step();
-        expectAllFit(game, play::kPaytableWin);
+        expectAllFit(game, presentation::kGameScreenLayout.paytableWin);
     }
 
     // Ten spots at a bet of 1e300: the rows for 4 to 10 hits. The nearest double to 5000 times
@@ -137,8 +139,8 @@ TEST(Figures, TheCountingMetersAndThePaytableAtAnyValue) {
     game.step();
     std::vector<std::string> wins;
     for (const platform::DrawCall& call : game.lastFrame())
-        if (call.type == platform::DrawCall::Type::Text && call.x == play::kPaytableWin.x() &&
-            call.name != "WIN")
+        if (call.type == platform::DrawCall::Type::Text &&
+            call.x == presentation::kGameScreenLayout.paytableWin.x() && call.name != "WIN")
             wins.push_back(call.name);
     EXPECT_EQ(wins, (std::vector<std::string>{"1e300", "2e300", "7e300", "4.50e301", "5e302",
                                               "1.75e303", "5.00e303"}));

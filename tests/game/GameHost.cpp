@@ -66,7 +66,7 @@ void GameHost::enterGameScreen() {
 void GameHost::pressSpot(int number) { press("Normal" + std::to_string(number)); }
 
 bool GameHost::finishGame(int maxFrames) {
-    return stepUntil([this] { return state().ispicking == 0 && exists("Crown"); }, maxFrames);
+    return stepUntil([this] { return phase() == play::Phase::Result; }, maxFrames);
 }
 
 void GameHost::press(std::string_view kind) {

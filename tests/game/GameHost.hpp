@@ -61,6 +61,8 @@ public:
     bool exists(std::string_view kind) const { return game_->runtime().exists(kind); }
     engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
     state::GameState& state() { return game_->state(); }
+    const play::Round& round() const { return game_->round(); }
+    play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
     bool ended() const { return game_->runtime().ended(); }
     std::string screen() const { return game_->runtime().screenName(); }

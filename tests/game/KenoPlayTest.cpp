@@ -2,7 +2,7 @@
 #include "engine/Frames.hpp"
 #include "play/HeadUpDisplay.hpp"
 #include "play/Paytable.hpp"
-#include "play/StartRoll.hpp"
+#include "play/Round.hpp"
 #include "support/DrawPrediction.hpp"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ TEST(Start, GrantsOneHundredBelowSixDollarsAfterTheMessage) {
     setUpGame(low, 10, {1, 2}); // 10 credits at 1 cent
     low.press("StartRoll");
     ASSERT_TRUE(low.runtime().messageShowing());
-    EXPECT_EQ(low.runtime().messageText(), play::StartRoll::kLowCreditMessage);
+    EXPECT_EQ(low.runtime().messageText(), play::Round::kLowCreditMessage);
     low.step(100);
     EXPECT_DOUBLE_EQ(low.state().credit, 5.99) << "nothing moves while the message is up";
     EXPECT_EQ(low.state().marked, 0);
@@ -143,7 +143,7 @@ TEST(Draw, RepeatedCandidateIsRetriedNextFrameSilently) {
     int repeatsSeen = 0;
     while (game.state().ispicking == 1 && game.state().gameover == 0) {
         const engine::Entity* start = game.find("StartRoll");
-        const bool tickDue = start->timerFrames(play::StartRoll::kDrawTick) == 1;
+        const bool tickDue = start->timerFrames(play::Round::kDrawTick) == 1;
         const double marked = game.state().marked;
         const double leftside = game.state().leftside;
         const int sounds = ballSounds(game);
@@ -153,7 +153,7 @@ TEST(Draw, RepeatedCandidateIsRetriedNextFrameSilently) {
             EXPECT_EQ(ballSounds(game), sounds);
             EXPECT_EQ(game.state().leftside, leftside);
             EXPECT_EQ(game.state().same, 0);
-            EXPECT_EQ(start->timerFrames(play::StartRoll::kDrawTick), 1);
+            EXPECT_EQ(start->timerFrames(play::Round::kDrawTick), 1);
         }
     }
     EXPECT_EQ(repeatsSeen, predictDraw(seed).repeats);

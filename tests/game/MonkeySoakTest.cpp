@@ -11,8 +11,8 @@
 // SURGE_SOAK_SEED replays another seed. A failure names the seed and the frame.
 #include "GameHost.hpp"
 #include "platform/Canvas.hpp"
-#include "play/GameRules.hpp"
 #include "play/GameScreen.hpp"
+#include "play/Round.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveFile.hpp"
 
@@ -308,7 +308,7 @@ private:
         engine::Runtime& runtime = game_->runtime();
         if (runtime.count("Crown") > 1)
             return fail(std::to_string(runtime.count("Crown")) + " crowns");
-        if (play::quickPickPlacing(runtime))
+        if (game_->round().quickPickPlacing())
             return;
         int marked = 0;
         for (int k = 1; k <= 80; ++k) {

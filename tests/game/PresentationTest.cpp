@@ -1,5 +1,5 @@
 #include "GameHost.hpp"
-#include "presentation/Board.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "presentation/Surge.hpp"
 #include "support/DrawPrediction.hpp"
 

@@ -18,8 +18,8 @@
 #include "engine/Runtime.hpp"
 #include "platform/Random.hpp"
 #include "platform/os/PosixFileIo.hpp"
-#include "play/GameRules.hpp"
 #include "play/Paytable.hpp"
+#include "play/Round.hpp"
 #include "playthrough/SdlLaunch.hpp"
 #include "playthrough/Tally.hpp"
 #include "screens/TitleButtons.hpp"
@@ -379,7 +379,7 @@ private:
         }
         if (chance(15)) {
             press("QuickPick");
-            for (int frame = 0; frame < 400 && play::quickPickPlacing(runtime()); ++frame)
+            for (int frame = 0; frame < 400 && launch_.game().round().quickPickPlacing(); ++frame)
                 step();
         }
         expect(s().numberspicked >= 2 && s().numberspicked <= 10, "the marks did not take");

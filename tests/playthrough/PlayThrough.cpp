@@ -10,7 +10,7 @@
 #include "platform/sdl/SdlAudio.hpp"
 #include "play/GameRules.hpp"
 #include "play/Paytable.hpp"
-#include "play/StartRoll.hpp"
+#include "play/Round.hpp"
 #include "playthrough/SdlLaunch.hpp"
 #include "playthrough/Tally.hpp"
 #include "screens/TitleButtons.hpp"
@@ -760,9 +760,9 @@ void Player::pressErase() {
 
 void Player::pressQuickPick(int spots) {
     press("QuickPick");
-    for (int frame = 0; frame < 400 && play::quickPickPlacing(runtime()); ++frame)
+    for (int frame = 0; frame < 400 && launch_->game().round().quickPickPlacing(); ++frame)
         step();
-    check(!play::quickPickPlacing(runtime()), "QUICK PICK never finished placing");
+    check(!launch_->game().round().quickPickPlacing(), "QUICK PICK never finished placing");
     marks_.clear();
     for (int k = 1; k <= 80; ++k) {
         const double spot = s().n[static_cast<std::size_t>(k)];
@@ -789,7 +789,7 @@ bool Player::startGame() {
     press("StartRoll");
     if (grantDue) {
         check(runtime().messageShowing() &&
-                  runtime().messageText() == play::StartRoll::kLowCreditMessage,
+                  runtime().messageText() == play::Round::kLowCreditMessage,
               "no low-credit message at a balance of $" + number(s().credit));
         const double before = s().credit;
         step(20);

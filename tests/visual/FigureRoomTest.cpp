@@ -5,6 +5,7 @@
 #include "engine/FigureText.hpp"
 #include "platform/FontRoles.hpp"
 #include "play/HeadUpDisplay.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "screens/StatsScreen.hpp"
 #include "support/FigureValues.hpp"
 
@@ -78,12 +79,14 @@ struct Place {
 TEST(FigureRooms, EveryFigureFitsItsRoomInTheGameFonts) {
     const RoleFonts fonts;
     const Place places[] = {
-        {"BET", play::kBetMeter.figure, {FigureUnit::Number}},
-        {"PAID", play::kPaidMeter.figure, {FigureUnit::Number}},
-        {"CREDIT", play::kCreditMeter.figure, {FigureUnit::Number, FigureUnit::Dollars}},
-        {"MARKED", play::kMarkedMeter.figure, {FigureUnit::Number}},
-        {"HIT", play::kHitMeter.figure, {FigureUnit::Number}},
-        {"WIN", play::kPaytableWin, {FigureUnit::Number}},
+        {"BET", presentation::kGameScreenLayout.bet.figure, {FigureUnit::Number}},
+        {"PAID", presentation::kGameScreenLayout.paid.figure, {FigureUnit::Number}},
+        {"CREDIT",
+         presentation::kGameScreenLayout.credit.figure,
+         {FigureUnit::Number, FigureUnit::Dollars}},
+        {"MARKED", presentation::kGameScreenLayout.marked.figure, {FigureUnit::Number}},
+        {"HIT", presentation::kGameScreenLayout.hit.figure, {FigureUnit::Number}},
+        {"WIN", presentation::kGameScreenLayout.paytableWin, {FigureUnit::Number}},
         {"CURRENT CREDIT", screens::kBalanceRoom, {FigureUnit::Dollars}},
         {"left values", screens::kLeftValueRoom, {FigureUnit::Dollars, FigureUnit::Percent}},
         {"right values",
@@ -112,8 +115,10 @@ TEST(FigureRooms, EveryFigureFitsItsRoomInTheGameFonts) {
 
 TEST(FigureRooms, MeterLabelsEndBeforeTheirFiguresRooms) {
     const RoleFonts fonts;
-    for (const play::Meter* meter : {&play::kBetMeter, &play::kPaidMeter, &play::kCreditMeter,
-                                     &play::kMarkedMeter, &play::kHitMeter}) {
+    for (const presentation::Meter* meter :
+         {&presentation::kGameScreenLayout.bet, &presentation::kGameScreenLayout.paid,
+          &presentation::kGameScreenLayout.credit, &presentation::kGameScreenLayout.marked,
+          &presentation::kGameScreenLayout.hit}) {
         SCOPED_TRACE(meter->label);
         EXPECT_LE(meter->labelLeft + fonts.width(meter->label, platform::FontRole::HudLabel),
                   meter->figure.left);

@@ -1,0 +1,166 @@
+#include "play/Round.hpp"
+
+#include "engine/Runtime.hpp"
+#include "platform/Audio.hpp"
+#include "play/Draw.hpp"
+#include "play/GameRules.hpp"
+#include "play/Money.hpp"
+#include "play/Settlement.hpp"
+#include "presentation/GameScreenLayout.hpp"
+#include "presentation/Surge.hpp"
+#include "presentation/Tube.hpp"
+#include "state/GameState.hpp"
+#include "state/SaveFile.hpp"
+#include "theme/Theme.hpp"
+
+namespace play {
+namespace {
+
+constexpr double kGrantBelow = 6;
+constexpr double kGrant = 100;
+
+} // namespace
+
+Round::Round(engine::Runtime& runtime) : runtime_(runtime) {}
+
+state::GameState& Round::state() const { return runtime_.services().state; }
+
+void Round::beginVisit() {
+    quickPicking_ = false;
+    resultMarked_ = false;
+}
+
+Phase Round::phase() const {
+    const state::GameState& s = state();
+    if (s.ispicking == 1)
+        return Phase::Drawing;
+    if (quickPicking_)
+        return Phase::QuickPicking;
+    if (s.gameover == 1)
+        return Phase::Result;
+    return Phase::Betting;
+}
+
+bool Round::mayStart() const {
+    const state::GameState& s = state();
+    return s.bet != 0 && s.numberspicked >= 2 && s.ispicking != 1 && !quickPicking_;
+}
+
+bool Round::firstBetPressAfterGame() const { return resultMarked_ && state().runthru == 0; }
+
+void Round::start(engine::Entity& timers) {
+    state::GameState& s = state();
+    s.gameover = 0;
+    if (s.session > 0)
+        clearLastGame(timers);
+    s.ispicking = 1;
+    if (s.credit < kGrantBelow) {
+        // The grant lands when the player has read the message; the game starts after it, so
+        // the balance saved below already holds it.
+        runtime_.showMessage(kLowCreditMessage, [this, &timers] {
+            state().credit = wholeCents(state().credit + kGrant);
+            chargeAndDraw(timers);
+        });
+        return;
+    }
+    chargeAndDraw(timers);
+}
+
+void Round::clearLastGame(engine::Entity& timers) {
+    timers.setTimer(kClearBigBall, 1);
+    timers.setTimer(kEmptyTube, 1);
+    removeResultMarker();
+    for (const char* marker : {"WhiteStrike", "BonusFlash"})
+        runtime_.destroyAll(marker);
+    clearLastResult(state());
+}
+
+void Round::chargeAndDraw(engine::Entity& timers) {
+    state::GameState& s = state();
+    s.credit = wholeCents(s.credit - wholeCents(s.bet * s.denom2));
+    s.credits = creditsFor(s.credit, s.denom2);
+    runtime_.services().save.write(s, {state::SaveKey::credit});
+    s.session = wholeCents(s.session + wholeCents(s.bet * s.denom2));
+    timers.setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
+}
+
+void Round::onTimer(engine::Entity& timers, int timer) {
+    switch (timer) {
+    case kDrawTick:
+        drawTick(timers);
+        break;
+    case kEvaluation:
+        evaluate();
+        break;
+    case kClearBigBall:
+        presentation::removeBigBall(runtime_);
+        break;
+    case kEmptyTube:
+        presentation::emptyTube(runtime_);
+        state().egg1 = 0; // the last game's multiplier goes with its balls
+        break;
+    default:
+        break;
+    }
+}
+
+void Round::drawTick(engine::Entity& timers) {
+    state::GameState& s = state();
+    s.marked += 1;
+    if (s.marked == 21) {
+        s.marked = 0;
+        s.gameover = 1;
+        timers.setTimer(kEvaluation, 1);
+        return;
+    }
+    const int ball = pickBalls(s, runtime_.services().random);
+    if (s.same == 1) {
+        s.same = 0;
+        s.marked -= 1;
+        timers.setTimer(kDrawTick, 1);
+        return;
+    }
+    presentation::placeBall(runtime_, ball, static_cast<int>(s.marked), s.leftside);
+    runtime_.services().audio.play(s.tempsound == 1 ? "Ding" : "Dong");
+    s.tempsound = 0;
+    timers.setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
+}
+
+void Round::evaluate() {
+    state::GameState& s = state();
+    platform::Audio& audio = runtime_.services().audio;
+    runtime_.create("Crown", presentation::kCrown.x, presentation::kCrown.y);
+    resultMarked_ = true;
+    const Settlement settled = settleGame(s);
+    if (settled.evaluated) {
+        if (settled.won)
+            audio.play(settled.jackpot ? "WinJackpot" : "Win");
+        else
+            audio.play(theme::byStoredValue(s.theme).loseSound);
+        runtime_.services().save.write(s, settled.keys);
+        if (settled.won && settled.lastBallHit) {
+            presentation::pickWhiteLight(runtime_, s);
+            audio.play("Lightning");
+        }
+    }
+    releaseGame(s);
+}
+
+void Round::removeResultMarker() {
+    runtime_.destroyAll("Crown");
+    resultMarked_ = false;
+}
+
+void Round::eraseResult() {
+    removeResultMarker();
+    runtime_.destroyAll("WhiteStrike");
+}
+
+void Round::quickPickStarts() {
+    removeResultMarker();
+    quickPicking_ = true;
+}
+
+void Round::quickPickDone() { quickPicking_ = false; }
+
+} // namespace play

@@ -1,0 +1,84 @@
+// The game screen's round: the phase a game is in, and the steps that take it through them.
+//
+// START, and whatever else starts a game, calls the steps; the controls and the head-up display
+// ask the phase. The game's variables (`ispicking`, `gameover`, `marked`, `z`, ...) stay the
+// record of the game, written here as the rules say; the round adds only what the rules would
+// otherwise have to read from other entities: whether a Quick Pick is placing its picks, and
+// whether the end-of-game marker is up.
+//
+// The timers of a game belong to an entity of the screen (START, by the rules), which hands
+// them to the round's steps: a game ends with its screen.
+#pragma once
+
+namespace engine {
+class Entity;
+class Runtime;
+} // namespace engine
+
+namespace state {
+struct GameState;
+}
+
+namespace play {
+
+enum class Phase {
+    Betting,      // no game runs: bet and marks may change
+    QuickPicking, // a Quick Pick places its picks, one a frame
+    Drawing,      // from an accepted START to the end of the evaluation
+    Result,       // a game's result is on show, and no bet button was pressed since
+};
+
+class Round {
+public:
+    // The timers of the chain, on the entity that owns them.
+    static constexpr int kDrawTick = 0;
+    static constexpr int kEvaluation = 1;
+    static constexpr int kClearBigBall = 8;
+    static constexpr int kEmptyTube = 9;
+
+    static constexpr const char* kLowCreditMessage =
+        "It looks like you're running low on credit so we are granting you an additional $100 "
+        "of fake money to play with!";
+
+    explicit Round(engine::Runtime& runtime);
+    Round(const Round&) = delete;
+    Round& operator=(const Round&) = delete;
+
+    // The game screen starts: no game, no Quick Pick, no marker from an earlier visit.
+    void beginVisit();
+
+    Phase phase() const;
+    // A press on START would start a game: a bet, at least two marks, no game running and no
+    // Quick Pick placing.
+    bool mayStart() const;
+    bool quickPickPlacing() const { return quickPicking_; }
+    // The first bet press after a game: the end-of-game marker is up and no bet button was
+    // pressed since the game ended.
+    bool firstBetPressAfterGame() const;
+
+    // An accepted START, after its sound: clears the last game's result when one was played on
+    // this visit, grants $100 when the balance is below $6 (after the message), charges and
+    // saves the bet, and arms the draw on `timers`.
+    void start(engine::Entity& timers);
+    // One of the chain's timers fired on `timers`.
+    void onTimer(engine::Entity& timers, int timer);
+
+    // ERASE takes the end-of-game marker and the Surge strike away; QUICK PICK the marker.
+    void eraseResult();
+    void quickPickStarts();
+    void quickPickDone();
+
+private:
+    state::GameState& state() const;
+    void clearLastGame(engine::Entity& timers);
+    void chargeAndDraw(engine::Entity& timers);
+    void drawTick(engine::Entity& timers);
+    void evaluate();
+    void removeResultMarker();
+
+    engine::Runtime& runtime_;
+    bool quickPicking_ = false;
+    bool resultMarked_ = false; // the end-of-game marker (Crown) is up
+};
+
+} // namespace play

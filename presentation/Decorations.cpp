@@ -1,0 +1,53 @@
+#include "presentation/Decorations.hpp"
+
+#include "engine/Runtime.hpp"
+#include "state/GameState.hpp"
+
+#include <cassert>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace presentation {
+
+Decoration::Decoration(const theme::Decoration& look) : engine::Entity(engine::Kind(look.kind)) {
+    setSprite(look.sprite);
+    setAnimationSpeed(look.animationSpeed);
+    setDepth(kDepth);
+}
+
+void registerDecorations(engine::Runtime& runtime) {
+    // A kind has one look: two themes that share a decoration must describe it alike.
+    std::map<std::string_view, const theme::Decoration*> registered;
+    for (const theme::Theme& look : theme::all())
+        for (const theme::Screen screen : theme::kScreens)
+            for (const theme::Decoration& decoration : look.screen(screen).decorations) {
+                const auto [it, first] = registered.emplace(decoration.kind, &decoration);
+                assert((first || (it->second->sprite == decoration.sprite &&
+                                  it->second->animationSpeed == decoration.animationSpeed)) &&
+                       "one decoration kind, two looks");
+                if (first)
+                    runtime.registerKind(std::string(decoration.kind), [&decoration] {
+                        return std::make_unique<Decoration>(decoration);
+                    });
+            }
+}
+
+void dressScreen(engine::Runtime& runtime, theme::Screen screen) {
+    const theme::ScreenLook& look =
+        theme::byStoredValue(runtime.services().state.theme).screen(screen);
+    for (const theme::SpriteVariant& variant : look.sprites) {
+        [[maybe_unused]] bool worn = false;
+        runtime.forEach([&](engine::Entity& entity) {
+            if (entity.kind().is(variant.kind)) {
+                entity.setSprite(variant.sprite);
+                worn = true;
+            }
+        });
+        assert(worn && "a theme gives a sprite to a kind that is not on its screen");
+    }
+    for (const theme::Decoration& decoration : look.decorations)
+        runtime.create(decoration.kind, decoration.x, decoration.y);
+}
+
+} // namespace presentation

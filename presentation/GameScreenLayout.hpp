@@ -1,0 +1,101 @@
+// Where everything stands on the game screen ClassicRoom, in logical pixels: the one place its
+// arrangement is written. The board and the tube follow the game's own geometry; the rest is
+// the screen's design.
+#pragma once
+
+#include "engine/FigureText.hpp"
+#include "platform/Canvas.hpp"
+
+#include <array>
+
+namespace presentation {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+inline constexpr int kBoardNumbers = 80;
+
+// The board position of number k (1..80): ten to a row, eight rows, the lower half (41..80)
+// 35 pixels further down. Number 1 is at (210, 100), 40 at (795, 250), 41 at (210, 335).
+constexpr Point boardPosition(int k) {
+    const int column = (k - 1) % 10;
+    const int row = (k - 1) / 10;
+    return {210.0 + 65.0 * column, 100.0 + 50.0 * row + (k >= 41 ? 35.0 : 0.0)};
+}
+
+// The ball tube: falling balls enter at the top of one of two columns, or of the middle for the
+// 19th ball, and come to rest on the stack top, which rises one row for every two balls landed.
+inline constexpr Point kStackTopRest{760, 540};
+inline constexpr double kLeftColumnX = 870;
+inline constexpr double kRightColumnX = 915;
+inline constexpr double kMiddleX = 892;
+inline constexpr double kBallEntryY = 0;
+inline constexpr double kFallPerFrame = 8;
+inline constexpr double kRowHeight = 40;
+inline constexpr Point kBigBall{760, 5};
+
+// The Surge flash at the top of the screen, and the end-of-game marker.
+inline constexpr Point kBonusFlash{430, -3};
+inline constexpr Point kCrown{0, 0};
+
+// One labelled meter on its panel: the label left-aligned at `labelLeft`, the figure
+// right-aligned in its room, which starts past the label (and past the unit sign of the balance
+// button under CREDIT).
+struct Meter {
+    const char* label;
+    double labelLeft;
+    double top;
+    engine::FigureRoom figure;
+};
+
+constexpr engine::FigureRoom meterRoom(double left, double right, int characters) {
+    return {platform::FontRole::Standard, platform::Align::Right, left, right, characters};
+}
+
+// The controls, the meters and the display around the board.
+struct GameScreenLayout {
+    // Controls and props, at their sprites' origins.
+    Point payoutBox{8, 148};
+    Point ballDropper{860, 0};
+    Point erase{210, 548};
+    Point quickPick{338, 548};
+    Point betOne{466, 548};
+    Point betMax{594, 548};
+    Point start{722, 548};
+    Point speed{8, 548};
+    Point home{8, 596};
+    Point creditButton{466, 596}; // the CREDIT meter's panel, which switches the balance's unit
+
+    // The meters' panels span 210-330, 338-458 and 466-714 on the bottom line and 8-196 in the
+    // left column; labels and figures stand 8 pixels inside them.
+    Meter bet{"BET", 218, 604, meterRoom(246, 322, 6)};
+    Meter paid{"PAID", 346, 604, meterRoom(378, 450, 6)};
+    Meter credit{"CREDIT", 474, 604, meterRoom(546, 706, 13)};
+    Meter marked{"MARKED", 16, 478, meterRoom(75, 188, 9)};
+    Meter hit{"HIT", 16, 510, meterRoom(40, 188, 12)};
+    double figureDrop = 1; // the figures' font sits a pixel lower than the labels'
+
+    // The left column: the Surge banner's lines, the paytable panel under it, the bonus notice
+    // and the denomination, all centred on one axis.
+    double leftColumnCentre = 102;
+    std::array<double, 4> bannerTops{6, 50, 96, 120};
+    double panelLeft = 20;
+    double panelRight = 184;
+    double panelHeadingTop = 158;
+    double panelFirstRowTop = 190;
+    double panelRowSpacing = 28;
+    engine::FigureRoom paytableWin = meterRoom(46, 184, 11); // right of the hit counts
+    double bonusTop = 392;
+    double denominationTop = 418;
+
+    // The prompt, in the wider gap between the board's fourth and fifth rows.
+    double promptCentre = 532;
+    double promptTop = 306;
+};
+
+inline constexpr GameScreenLayout kGameScreenLayout{};
+static_assert(kGameScreenLayout.paytableWin.right == kGameScreenLayout.panelRight);
+
+} // namespace presentation
