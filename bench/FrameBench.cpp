@@ -118,15 +118,14 @@ void headlessFrame(benchmark::State& state, const BenchSetup& setup, const char*
 
 // The SDL benchmarks and the callgrind mode share this: the rig, a game warmed up and drawing.
 struct SdlTable {
-    SdlRig rig;
     ScratchFolder saves;
     MemoryFiles files;
+    SdlRig rig;
     KenoTable table;
 
     explicit SdlTable(const BenchSetup& setup)
-        : rig(setup.assetDir), saves(setup.workDir, "sdl-frame-"),
-          table(rig.parts(files, saves.path(), kSeed),
-                [this](double x, double y) { rig.click(x, y); }) {
+        : saves(setup.workDir, "sdl-frame-"), rig(setup.assetDir, saves.path(), files, kSeed),
+          table(rig.game(), [this](double x, double y) { rig.click(x, y); }) {
         warmUp(table);
     }
 };

@@ -18,7 +18,9 @@ constexpr int kMostFramesPerGame = 5000;
 } // namespace
 
 KenoTable::KenoTable(const app::PlatformParts& parts, Press press)
-    : game_(parts), press_(std::move(press)) {}
+    : ownGame_(std::make_unique<app::Game>(parts)), game_(*ownGame_), press_(std::move(press)) {}
+
+KenoTable::KenoTable(app::Game& game, Press press) : game_(game), press_(std::move(press)) {}
 
 void KenoTable::pressKind(std::string_view kind) {
     const engine::Entity* entity = game_.runtime().find(kind);

@@ -5,6 +5,7 @@
 #include "app/Game.hpp"
 
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace bench {
@@ -18,7 +19,10 @@ public:
     static constexpr int kFirstMiddleBall = 3;
     static constexpr int kLastMiddleBall = 17;
 
+    // A game of its own, assembled on `parts`.
     KenoTable(const app::PlatformParts& parts, Press press);
+    // The game given, built and not started, which must outlive the table.
+    KenoTable(app::Game& game, Press press);
 
     // Start-up, then the game screen with a balance that lasts, draw speed 3, a bet of 5 credits
     // and ten numbers marked. No game runs yet.
@@ -41,7 +45,8 @@ public:
 private:
     void pressKind(std::string_view kind);
 
-    app::Game game_;
+    std::unique_ptr<app::Game> ownGame_;
+    app::Game& game_;
     Press press_;
 };
 

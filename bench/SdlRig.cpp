@@ -1,67 +1,54 @@
 #include "bench/SdlRig.hpp"
 
+#include "app/SdlProgram.hpp"
 #include "platform/headless/HeadlessShell.hpp"
-#include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/Automation.hpp"
-#include "platform/sdl/SdlAudio.hpp"
-#include "platform/sdl/SdlCanvas.hpp"
-#include "platform/sdl/SdlInput.hpp"
-#include "platform/sdl/SdlSystem.hpp"
 
 #include <stdexcept>
 
 namespace bench {
 
-// In the order the program's entry makes them, so they end in the reverse order.
 struct SdlRig::Parts {
-    std::unique_ptr<platform::sdl::SdlSystem> system;
-    app::LoadedAssets assets;
-    std::unique_ptr<platform::sdl::SdlCanvas> canvas;
-    std::unique_ptr<platform::sdl::SdlAudio> audio;
-    platform::sdl::SdlInput input;
     platform::HeadlessShell shell;
+    std::unique_ptr<app::SdlProgram> program;
 };
 
-SdlRig::SdlRig(const std::string& assetDir) : parts_(std::make_unique<Parts>()) {
+SdlRig::SdlRig(const std::string& assetDir, const std::string& saveFolder, platform::FileIo& files,
+               std::uint64_t seed)
+    : parts_(std::make_unique<Parts>()) {
     Parts& p = *parts_;
-    platform::sdl::forceHeadlessDrivers("software");
-    std::string error;
-    p.system = platform::sdl::SdlSystem::start(error);
-    if (!p.system)
-        throw std::runtime_error("SDL: " + error);
-    const app::AssetReader reader{
-        [](const std::string& path) { return platform::sdl::readAssetFile(path); },
-        [](const std::string& path) { return platform::sdl::assetExists(path); },
-    };
-    std::optional<app::LoadedAssets> assets = app::loadAssets(assetDir, reader, error);
-    if (!assets)
-        throw std::runtime_error("assets: " + error);
-    p.assets = std::move(*assets);
-    p.canvas = platform::sdl::SdlCanvas::create(assetDir, p.assets.sprites, error);
-    if (!p.canvas)
-        throw std::runtime_error("canvas: " + error);
+    app::SdlProgramSetup setup;
+    setup.chooseDrivers = [] { platform::sdl::forceHeadlessDrivers("software"); };
+    setup.assetDir = assetDir;
+    setup.saveDir = saveFolder;
+    setup.lockSaveFolder = false;
+    setup.rasterCacheFolder = std::string();
+    setup.files = &files;
+    setup.shell = &p.shell;
+    setup.seed = seed;
+    p.program = std::make_unique<app::SdlProgram>(setup);
+    if (!p.program->started())
+        throw std::runtime_error(p.program->failureMessage());
     int width = 0;
     int height = 0;
-    platform::sdl::windowSize(*p.canvas, width, height);
+    platform::sdl::windowSize(p.program->canvas(), width, height);
     if (width != platform::kLogicalWidth || height != platform::kLogicalHeight)
         throw std::runtime_error("the window opened at " + std::to_string(width) + "x" +
                                  std::to_string(height));
-    p.audio = std::make_unique<platform::sdl::SdlAudio>(assetDir + "/sounds");
 }
 
 SdlRig::~SdlRig() = default;
 
-app::PlatformParts SdlRig::parts(platform::FileIo& files, const std::string& saveFolder,
-                                 std::uint64_t seed) {
-    Parts& p = *parts_;
-    return app::PlatformParts{*p.canvas,        *p.audio,   p.input, p.shell,       files,
-                              p.assets.sprites, saveFolder, seed,    p.assets.links};
+app::Game& SdlRig::game() { return parts_->program->game(); }
+
+void SdlRig::click(double x, double y) {
+    platform::sdl::pushClick(parts_->program->canvas(), x, y);
 }
 
-void SdlRig::click(double x, double y) { platform::sdl::pushClick(*parts_->canvas, x, y); }
+void SdlRig::emptyFrame() { platform::sdl::presentEmptyFrame(parts_->program->canvas()); }
 
-void SdlRig::emptyFrame() { platform::sdl::presentEmptyFrame(*parts_->canvas); }
-
-std::string SdlRig::describe() const { return platform::sdl::describeRenderer(*parts_->canvas); }
+std::string SdlRig::describe() const {
+    return platform::sdl::describeRenderer(parts_->program->canvas());
+}
 
 } // namespace bench

@@ -1,11 +1,11 @@
-// The game's SDL parts put together as the program's entry puts them together, on SDL's dummy
-// video and audio drivers with the software renderer, so frames are drawn in full without a
-// display. Presses arrive as SDL mouse events, as a player's clicks do.
+// The game started by the program's own start-up (app::SdlProgram) on SDL's dummy video and audio
+// drivers with the software renderer, so frames are drawn in full without a display. Presses
+// arrive as SDL mouse events, as a player's clicks do.
 #pragma once
 
 #include "app/Game.hpp"
-#include "app/GameAssets.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -13,16 +13,17 @@ namespace bench {
 
 class SdlRig {
 public:
-    // Starts SDL and opens the 1024x640 window, the renderer, the canvas and the audio. Throws
-    // std::runtime_error naming the part that failed.
-    explicit SdlRig(const std::string& assetDir);
+    // Starts SDL, opens the 1024x640 window, the renderer, the canvas and the audio, and builds
+    // the game on them, its save file written through `files` into `saveFolder`; the shell only
+    // records addresses, the folder is not locked and no sprite is kept between runs. The game
+    // is not started. Throws std::runtime_error naming the part that failed.
+    SdlRig(const std::string& assetDir, const std::string& saveFolder, platform::FileIo& files,
+           std::uint64_t seed);
     ~SdlRig();
     SdlRig(const SdlRig&) = delete;
     SdlRig& operator=(const SdlRig&) = delete;
 
-    // The parts for a game; the shell only records addresses.
-    app::PlatformParts parts(platform::FileIo& files, const std::string& saveFolder,
-                             std::uint64_t seed);
+    app::Game& game();
     // A left click at a logical point, pushed onto SDL's event queue.
     void click(double x, double y);
     // The least a frame can be on the canvas's renderer: cleared and presented.

@@ -1,5 +1,6 @@
-// One run of the game on the real SDL platform, put together as the program's entry does it, on
-// SDL's dummy video and audio drivers; the player's hands are SDL events pushed onto SDL's queue.
+// One run of the game on the real SDL platform, started by the program's own start-up
+// (app::SdlProgram) on SDL's dummy video and audio drivers; the player's hands are SDL events
+// pushed onto SDL's queue.
 #pragma once
 
 #include "app/Game.hpp"
@@ -45,19 +46,19 @@ struct LogicalPoint {
 
 enum class BackKey { Escape, Backspace };
 
-// The differences from the program: the shell only records the addresses it is asked to open,
-// the seed is fixed and frames are stepped back to back without pacing. The dummy video driver
-// and the setup's audio driver are forced over anything the environment asks for.
 // Another game holds the save folder: this one does not start.
 struct FolderInUse : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The differences from the program: the shell only records the addresses it is asked to open,
+// the seed is fixed and frames are stepped back to back without pacing. The dummy video driver
+// and the setup's audio driver are forced over anything the environment asks for.
 class SdlLaunch {
 public:
-    // Takes the save folder's lock, starts SDL and the game's parts and runs the game's start-up
-    // onto the title screen. Throws FolderInUse when another game holds the folder, and
-    // std::runtime_error naming the part that failed to start.
+    // Starts SDL and the game's parts as the program does, the save folder's lock among them, and
+    // runs the game's start-up onto the title screen. Throws FolderInUse when another game holds
+    // the folder, and std::runtime_error naming the part that failed to start.
     explicit SdlLaunch(const LaunchSetup& setup);
     ~SdlLaunch();
     SdlLaunch(const SdlLaunch&) = delete;
