@@ -3,6 +3,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "presentation/Decorations.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/Music.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
@@ -25,15 +26,15 @@ void Controller::onScreenStart() {
     applyMusicRule(audio(), state());
     // The button is laid out as De1 and shows the saved denomination from the start.
     const double denom = state().denom;
-    if (engine::Entity* button = runtime().find("De1"))
+    if (engine::Entity* button = runtime().find(engine::Kind(kind::kDe, 1).name()))
         for (const int cents : {5, 10, 25, 50})
             if (denom == cents)
-                runtime().changeKind(*button, engine::Kind("De", cents));
+                runtime().changeKind(*button, engine::Kind(kind::kDe, cents));
 }
 
 void Controller::onTimer(int timer) {
     if (timer == kRatingTimer)
-        runtime().create("MessageBox2", kRatingPromptX, kRatingPromptY);
+        runtime().create(kind::kMessageBox2, kRatingPromptX, kRatingPromptY);
 }
 
 void Controller::onDraw(platform::Canvas& canvas) {

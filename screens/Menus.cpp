@@ -1,12 +1,16 @@
 #include "screens/Menus.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "presentation/Kinds.hpp"
 #include "screens/Controller.hpp"
 #include "screens/HelpScreen.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/RatingPrompt.hpp"
 #include "screens/StatsScreen.hpp"
 #include "screens/TitleButtons.hpp"
+#include "state/ScreenNames.hpp"
 #include "theme/Theme.hpp"
 
 #include <memory>
@@ -24,8 +28,10 @@ constexpr double kThemeSwitchGap = 20;
 constexpr double kThemeSwitchTop = 482;
 
 std::vector<engine::LayoutItem> titleLayout() {
-    std::vector<engine::LayoutItem> layout = {
-        {"Controller", 0, 0}, {"BonusText", 512, 250}, {"Play", 382, 296}, {"De1", 402, 402}};
+    std::vector<engine::LayoutItem> layout = {{kind::kController, 0, 0},
+                                              {presentation::kind::kBonusText, 512, 250},
+                                              {kind::kPlay, 382, 296},
+                                              {engine::Kind(kind::kDe, 1).name(), 402, 402}};
     const auto themes = theme::all();
     const double rowWidth = static_cast<double>(themes.size()) * kThemeSwitchWidth +
                             static_cast<double>(themes.size() - 1) * kThemeSwitchGap;
@@ -34,7 +40,8 @@ std::vector<engine::LayoutItem> titleLayout() {
         layout.push_back({std::string(look.name), left, kThemeSwitchTop});
         left += kThemeSwitchWidth + kThemeSwitchGap;
     }
-    layout.insert(layout.end(), {{"Info", 22, 556}, {"Website", 104, 556}, {"Music", 930, 556}});
+    layout.insert(layout.end(),
+                  {{kind::kInfo, 22, 556}, {kind::kWebsite, 104, 556}, {kind::kMusic, 930, 556}});
     return layout;
 }
 
@@ -50,26 +57,30 @@ template <typename T> engine::Runtime::KindFactory make() {
 } // namespace
 
 void registerScreens(engine::Runtime& runtime, const Links& links, const std::string& saveNotice) {
-    runtime.registerKind("Controller",
+    runtime.registerKind(kind::kController,
                          [&saveNotice] { return std::make_unique<Controller>(saveNotice); });
-    runtime.registerFamily("De", 1, 50,
+    runtime.registerFamily(kind::kDe, 1, 50,
                            [](int cents) { return std::make_unique<DenomButton>(cents); });
     for (const theme::Theme& look : theme::all())
         runtime.registerKind(std::string(look.name),
                              [&look] { return std::make_unique<ThemeButton>(look); });
-    runtime.registerKind("Music", make<MusicButton>());
-    runtime.registerKind("Website",
+    runtime.registerKind(kind::kMusic, make<MusicButton>());
+    runtime.registerKind(kind::kWebsite,
                          [url = links.website] { return std::make_unique<WebsiteButton>(url); });
-    runtime.registerKind("Info", screenButton("Info", "sInfo", kHelpScreen));
-    runtime.registerKind("Play", screenButton("Play", "sPlay", kStatsScreen, kPulse));
-    runtime.registerKind("Go", screenButton("Go", "sGo", "ClassicRoom", kPulse));
-    runtime.registerKind("Return", screenButton("Return", "sReturn", kTitleScreen));
-    runtime.registerKind("MessageBox2", make<RatingPrompt>());
-    runtime.registerKind("YesButton", [links] { return std::make_unique<YesButton>(links); });
-    runtime.registerKind("NoButton", make<NoButton>());
-    runtime.registerKind("ControllerStats", make<ControllerStats>());
-    runtime.registerKind("MessageBox", make<WelcomeBox>());
-    runtime.registerKind("ControllerHelp", make<ControllerHelp>());
+    runtime.registerKind(kind::kInfo,
+                         screenButton(kind::kInfo, assets::sprite::sInfo, kHelpScreen));
+    runtime.registerKind(kind::kPlay,
+                         screenButton(kind::kPlay, assets::sprite::sPlay, kStatsScreen, kPulse));
+    runtime.registerKind(kind::kGo,
+                         screenButton(kind::kGo, assets::sprite::sGo, state::kGameScreen, kPulse));
+    runtime.registerKind(kind::kReturn,
+                         screenButton(kind::kReturn, assets::sprite::sReturn, kTitleScreen));
+    runtime.registerKind(kind::kMessageBox2, make<RatingPrompt>());
+    runtime.registerKind(kind::kYesButton, [links] { return std::make_unique<YesButton>(links); });
+    runtime.registerKind(kind::kNoButton, make<NoButton>());
+    runtime.registerKind(kind::kControllerStats, make<ControllerStats>());
+    runtime.registerKind(kind::kMessageBox, make<WelcomeBox>());
+    runtime.registerKind(kind::kControllerHelp, make<ControllerHelp>());
 
     runtime.registerScreen(engine::ScreenDef{
         .name = kTitleScreen,
@@ -81,7 +92,7 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
         .look = theme::Screen::Statistics,
-        .layout = {{"ControllerStats", 0, 0}, {"Return", 40, 572}, {"Go", 392, 566}},
+        .layout = {{kind::kControllerStats, 0, 0}, {kind::kReturn, 40, 572}, {kind::kGo, 392, 566}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
     runtime.registerScreen(engine::ScreenDef{
@@ -89,7 +100,7 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         .look = theme::Screen::Help,
         // The way into the game stands only on the statistics screen, whose first visit
         // welcomes a new player with the starting $100.
-        .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}},
+        .layout = {{kind::kControllerHelp, 0, 0}, {kind::kReturn, 40, 572}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
 }

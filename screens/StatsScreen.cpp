@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "presentation/Decorations.hpp"
+#include "screens/Kinds.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 #include "theme/Theme.hpp"
@@ -69,7 +70,7 @@ void ControllerStats::onScreenStart() {
     state::GameState& s = state();
     if (s.firstlaunch != 0)
         return;
-    runtime().create("MessageBox", kCentreX, 320);
+    runtime().create(kind::kMessageBox, kCentreX, 320);
     s.firstlaunch = 1;
     s.credit = 100;
     save().write(s, {state::SaveKey::firstlaunch, state::SaveKey::credit});
@@ -134,7 +135,7 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
     }
 }
 
-WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind("MessageBox")) { setDepth(-20); }
+WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind(kind::kMessageBox)) { setDepth(-20); }
 
 void WelcomeBox::onCreate() { setSprite(theme::byStoredValue(state().theme).panels.welcome); }
 

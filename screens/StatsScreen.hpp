@@ -4,6 +4,7 @@
 
 #include "engine/Entity.hpp"
 #include "engine/FigureText.hpp"
+#include "screens/Kinds.hpp"
 
 namespace screens {
 
@@ -24,7 +25,7 @@ inline constexpr engine::FigureRoom kRightValueRoom{platform::FontRole::Standard
 
 class ControllerStats final : public engine::Entity {
 public:
-    ControllerStats() : engine::Entity(engine::Kind("ControllerStats")) {}
+    ControllerStats() : engine::Entity(engine::Kind(kind::kControllerStats)) {}
 
     void onScreenStart() override;
     void onDraw(platform::Canvas& canvas) override;
