@@ -5,6 +5,7 @@
 #include "presentation/Decorations.hpp"
 #include "screens/Kinds.hpp"
 #include "screens/Music.hpp"
+#include "screens/ScreenLayouts.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -12,12 +13,7 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kNotice = "For amusement only: play money, no real wagers, no prizes";
-constexpr double kLogoX = 512;
-constexpr double kLogoY = 124;
-constexpr double kNoticeY = 16;
-constexpr double kSaveNoticeY = 594; // between the buttons of the bottom row
-constexpr double kRatingPromptX = 512;
-constexpr double kRatingPromptY = 300;
+constexpr const TitleLayout& kLayout = kTitleLayout;
 
 } // namespace
 
@@ -34,17 +30,17 @@ void Controller::onScreenStart() {
 
 void Controller::onTimer(int timer) {
     if (timer == kRatingTimer)
-        runtime().create(kind::kMessageBox2, kRatingPromptX, kRatingPromptY);
+        runtime().create(kind::kMessageBox2, kLayout.ratingPrompt.x, kLayout.ratingPrompt.y);
 }
 
 void Controller::onDraw(platform::Canvas& canvas) {
     const theme::Theme& look = theme::byStoredValue(state().theme);
-    canvas.drawSprite(look.titleLogo, 0, kLogoX, kLogoY);
+    canvas.drawSprite(look.titleLogo, 0, kLayout.logo.x, kLayout.logo.y);
     canvas.drawText(kNotice, platform::FontRole::Standard, look.palette.title.notice,
-                    platform::Align::Centre, platform::kLogicalWidth / 2.0, kNoticeY);
+                    platform::Align::Centre, kLayout.centreX, kLayout.noticeTop);
     if (!saveNotice_.empty())
         canvas.drawText(saveNotice_, platform::FontRole::Standard, look.palette.title.saveNotice,
-                        platform::Align::Centre, platform::kLogicalWidth / 2.0, kSaveNoticeY);
+                        platform::Align::Centre, kLayout.centreX, kLayout.saveNoticeTop);
 }
 
 } // namespace screens

@@ -8,6 +8,7 @@
 #include "screens/HelpScreen.hpp"
 #include "screens/Kinds.hpp"
 #include "screens/RatingPrompt.hpp"
+#include "screens/ScreenLayouts.hpp"
 #include "screens/StatsScreen.hpp"
 #include "screens/TitleButtons.hpp"
 #include "state/ScreenNames.hpp"
@@ -22,26 +23,24 @@ namespace {
 
 constexpr double kPulse = 0.05; // the animation of the buttons that lead on towards play
 
-// The themes' switches stand in one row, in the themes' order, centred under the denomination.
-constexpr double kThemeSwitchWidth = 150;
-constexpr double kThemeSwitchGap = 20;
-constexpr double kThemeSwitchTop = 482;
-
 std::vector<engine::LayoutItem> titleLayout() {
-    std::vector<engine::LayoutItem> layout = {{kind::kController, 0, 0},
-                                              {presentation::kind::kBonusText, 512, 250},
-                                              {kind::kPlay, 382, 296},
-                                              {engine::Kind(kind::kDe, 1).name(), 402, 402}};
+    const TitleLayout& at = kTitleLayout;
+    std::vector<engine::LayoutItem> layout = {
+        {kind::kController, 0, 0},
+        {presentation::kind::kBonusText, at.bonusText.x, at.bonusText.y},
+        {kind::kPlay, at.play.x, at.play.y},
+        {engine::Kind(kind::kDe, 1).name(), at.denomination.x, at.denomination.y}};
     const auto themes = theme::all();
-    const double rowWidth = static_cast<double>(themes.size()) * kThemeSwitchWidth +
-                            static_cast<double>(themes.size() - 1) * kThemeSwitchGap;
+    const double rowWidth = static_cast<double>(themes.size()) * at.themeSwitchWidth +
+                            static_cast<double>(themes.size() - 1) * at.themeSwitchGap;
     double left = (platform::kLogicalWidth - rowWidth) / 2;
     for (const theme::Theme& look : themes) {
-        layout.push_back({std::string(look.name), left, kThemeSwitchTop});
-        left += kThemeSwitchWidth + kThemeSwitchGap;
+        layout.push_back({std::string(look.name), left, at.themeSwitchTop});
+        left += at.themeSwitchWidth + at.themeSwitchGap;
     }
-    layout.insert(layout.end(),
-                  {{kind::kInfo, 22, 556}, {kind::kWebsite, 104, 556}, {kind::kMusic, 930, 556}});
+    layout.insert(layout.end(), {{kind::kInfo, at.info.x, at.info.y},
+                                 {kind::kWebsite, at.website.x, at.website.y},
+                                 {kind::kMusic, at.music.x, at.music.y}});
     return layout;
 }
 
@@ -92,7 +91,9 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
         .look = theme::Screen::Statistics,
-        .layout = {{kind::kControllerStats, 0, 0}, {kind::kReturn, 40, 572}, {kind::kGo, 392, 566}},
+        .layout = {{kind::kControllerStats, 0, 0},
+                   {kind::kReturn, kStatsLayout.back.x, kStatsLayout.back.y},
+                   {kind::kGo, kStatsLayout.go.x, kStatsLayout.go.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
     runtime.registerScreen(engine::ScreenDef{
@@ -100,7 +101,8 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         .look = theme::Screen::Help,
         // The way into the game stands only on the statistics screen, whose first visit
         // welcomes a new player with the starting $100.
-        .layout = {{kind::kControllerHelp, 0, 0}, {kind::kReturn, 40, 572}},
+        .layout = {{kind::kControllerHelp, 0, 0},
+                   {kind::kReturn, kHelpLayout.back.x, kHelpLayout.back.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
 }
