@@ -1,6 +1,8 @@
 // The program's options, read from its arguments and environment.
 #pragma once
 
+#include "state/ScreenNames.hpp"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -12,7 +14,7 @@ struct Options {
     std::string saveDir;    // empty: the system's folder for the player's data
     std::string assetDir;   // empty: beside the program, or where it was installed
     std::string screenshot; // write a PNG of the canvas and exit
-    std::string screen = "GameStart";
+    std::string screen = state::kTitleScreen;
     int frames = 30;
     std::optional<int> quitAfter; // end the program after this many frames shown (for timing)
     std::optional<int> theme;     // a theme's stored value, for this run only (nothing is saved)

@@ -4,6 +4,7 @@
 #include "play/GameScreen.hpp"
 #include "presentation/Presentation.hpp"
 #include "screens/Controller.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/Menus.hpp"
 #include "state/Startup.hpp"
 
@@ -28,7 +29,7 @@ void Game::start(std::string_view firstScreen, std::optional<double> theme) {
         state_.theme = *theme;
     runtime_.start(firstScreen);
     if (outcome.ratingPromptDue)
-        if (engine::Entity* controller = runtime_.find("Controller"))
+        if (engine::Entity* controller = runtime_.find(screens::kind::kController))
             controller->setTimer(screens::Controller::kRatingTimer,
                                  engine::frames(screens::Controller::kRatingDelaySeconds));
 }

@@ -1,6 +1,7 @@
 // The asset folder the game loads from, and the check that everything it names is there.
 #pragma once
 
+#include "assets/AssetNames.hpp"
 #include "platform/SpriteManifest.hpp"
 #include "screens/Links.hpp"
 
@@ -12,8 +13,10 @@
 namespace app {
 
 // Every sound the game plays, as named by the game.
-inline constexpr std::string_view kSoundNames[] = {"MenuSelect", "Ding", "Dong",    "Win",
-                                                   "WinJackpot", "Lose", "Ghostly", "Lightning"};
+inline constexpr std::string_view kSoundNames[] = {
+    assets::sound::MenuSelect, assets::sound::Ding,       assets::sound::Dong,
+    assets::sound::Win,        assets::sound::WinJackpot, assets::sound::Lose,
+    assets::sound::Ghostly,    assets::sound::Lightning};
 
 // How asset files are reached: plain files on a desktop, the package's own store on a phone.
 struct AssetReader {

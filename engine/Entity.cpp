@@ -24,7 +24,8 @@ void Entity::setSprite(std::string_view name) {
         return;
     }
     sprite_ = runtime_->services().sprites.find(name);
-    assert(sprite_ != nullptr && "sprite missing from the manifest");
+    if (sprite_ == nullptr)
+        throw UnknownName("sprite", name);
 }
 
 void Entity::resolveSprite() {
@@ -65,6 +66,8 @@ std::optional<Box> Entity::box() const {
 
 void Entity::watchOverlap(std::string_view familyOrKind) {
     assert(overlapWatchCount_ < static_cast<int>(overlapWatches_.size()));
+    if (runtime_ != nullptr)
+        runtime_->requireKnown(familyOrKind);
     overlapWatches_[static_cast<std::size_t>(overlapWatchCount_++)] = familyOrKind;
 }
 

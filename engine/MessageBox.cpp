@@ -1,5 +1,6 @@
 #include "engine/MessageBox.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/TextWrap.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
@@ -11,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kButton = "sOkButton";
+constexpr std::string_view kButton = assets::sprite::sOkButton;
 
 // Texts are centred, line by line, in the panel's space above the OK button's rule.
 constexpr double kTextCentreOffset = -30;

@@ -21,6 +21,9 @@ bool onCanvas(double x, double y) {
 
 } // namespace
 
+UnknownName::UnknownName(std::string_view what, std::string_view name)
+    : std::logic_error("unknown " + std::string(what) + " \"" + std::string(name) + "\"") {}
+
 Runtime::Runtime(Services services) : services_(services) {}
 
 Runtime::~Runtime() = default;
@@ -57,14 +60,23 @@ std::optional<Kind> Runtime::kindNamed(std::string_view name) const {
     return std::nullopt;
 }
 
+void Runtime::requireKnown(std::string_view familyOrKind) const {
+    if (kinds_.find(familyOrKind) == kinds_.end() &&
+        families_.find(familyOrKind) == families_.end() && !kindNamed(familyOrKind))
+        throw UnknownName("kind", familyOrKind);
+}
+
 std::unique_ptr<Entity> Runtime::make(Kind kind) const {
     if (kind.numbered()) {
-        const auto it = families_.find(std::string(kind.base()));
-        assert(it != families_.end() && "unregistered family");
+        const auto it = families_.find(kind.base());
+        if (it == families_.end() || kind.number() < it->second.first ||
+            kind.number() > it->second.last)
+            throw UnknownName("kind", kind.name());
         return it->second.factory(kind.number());
     }
-    const auto it = kinds_.find(std::string(kind.base()));
-    assert(it != kinds_.end() && "unregistered kind");
+    const auto it = kinds_.find(kind.base());
+    if (it == kinds_.end())
+        throw UnknownName("kind", kind.name());
     return it->second();
 }
 
@@ -86,7 +98,8 @@ Entity& Runtime::create(Kind kind, double x, double y) {
 
 Entity& Runtime::create(std::string_view kindName, double x, double y) {
     const std::optional<Kind> kind = kindNamed(kindName);
-    assert(kind && "unregistered kind");
+    if (!kind)
+        throw UnknownName("kind", kindName);
     return create(*kind, x, y);
 }
 
@@ -99,6 +112,7 @@ void Runtime::destroy(Entity& entity) {
 }
 
 void Runtime::destroyAll(std::string_view familyOrKind) {
+    requireKnown(familyOrKind);
     for (std::size_t i = 0; i < entities_.size(); ++i) {
         Entity& entity = *entities_[i];
         if (entity.alive_ && entity.kind().is(familyOrKind))
@@ -109,6 +123,7 @@ void Runtime::destroyAll(std::string_view familyOrKind) {
 bool Runtime::exists(std::string_view familyOrKind) const { return find(familyOrKind) != nullptr; }
 
 int Runtime::count(std::string_view familyOrKind) const {
+    requireKnown(familyOrKind);
     int total = 0;
     for (const auto& entity : entities_)
         if (entity->alive_ && entity->kind().is(familyOrKind))
@@ -117,6 +132,7 @@ int Runtime::count(std::string_view familyOrKind) const {
 }
 
 Entity* Runtime::find(std::string_view familyOrKind) const {
+    requireKnown(familyOrKind);
     for (const auto& entity : entities_)
         if (entity->alive_ && entity->kind().is(familyOrKind))
             return entity.get();
@@ -149,20 +165,19 @@ void Runtime::forEach(const std::function<void(Entity&)>& visit) const {
 }
 
 bool Runtime::hasScreen(std::string_view screen) const {
-    return screens_.find(std::string(screen)) != screens_.end();
+    return screens_.find(screen) != screens_.end();
 }
 
-void Runtime::start(std::string_view screen) {
-    const auto it = screens_.find(std::string(screen));
-    assert(it != screens_.end() && "unregistered screen");
-    buildScreen(it->second);
+const ScreenDef& Runtime::screenNamed(std::string_view screen) const {
+    const auto it = screens_.find(screen);
+    if (it == screens_.end())
+        throw UnknownName("screen", screen);
+    return it->second;
 }
 
-void Runtime::gotoScreen(std::string_view screen) {
-    const auto it = screens_.find(std::string(screen));
-    assert(it != screens_.end() && "unregistered screen");
-    pendingScreen_ = &it->second;
-}
+void Runtime::start(std::string_view screen) { buildScreen(screenNamed(screen)); }
+
+void Runtime::gotoScreen(std::string_view screen) { pendingScreen_ = &screenNamed(screen); }
 
 void Runtime::restartScreen() { pendingScreen_ = screen_; }
 

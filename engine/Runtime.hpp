@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,13 @@ struct InputEvent;
 }
 
 namespace engine {
+
+// A kind, family, screen or sprite that the game names but never registered: a fault in the
+// game's code, reported with the name in every build rather than left to a debug assertion.
+class UnknownName : public std::logic_error {
+public:
+    UnknownName(std::string_view what, std::string_view name);
+};
 
 class Runtime {
 public:
@@ -45,6 +53,8 @@ public:
 
     // The kind named `name` ("StartRoll", "Normal17"); none when no such kind is registered.
     std::optional<Kind> kindNamed(std::string_view name) const;
+    // Throws UnknownName unless `familyOrKind` is a registered kind, family or family member.
+    void requireKnown(std::string_view familyOrKind) const;
 
     bool hasScreen(std::string_view screen) const;
     // Builds `screen` at once; the program's entry uses it for the first screen.
@@ -121,6 +131,7 @@ private:
 
     std::unique_ptr<Entity> make(Kind kind) const;
     Entity& adopt(std::unique_ptr<Entity> entity, double x, double y);
+    const ScreenDef& screenNamed(std::string_view screen) const;
     void buildScreen(const ScreenDef& screen);
     void runTimers();
     void runEvents();
@@ -143,9 +154,18 @@ private:
     void dismissMessage();
 
     Services services_;
-    std::unordered_map<std::string, KindFactory> kinds_;
-    std::unordered_map<std::string, Family> families_;
-    std::unordered_map<std::string, ScreenDef> screens_;
+    // Looked up by std::string_view without making a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    template <typename T>
+    using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+    ByName<KindFactory> kinds_;
+    ByName<Family> families_;
+    ByName<ScreenDef> screens_;
     const ScreenDef* screen_ = nullptr;
     const ScreenDef* pendingScreen_ = nullptr;
     std::string noScreen_;

@@ -2,7 +2,9 @@
 // unlocks the board; otherwise BET ONE raises the bet by one credit and BET MAX sets it to ten.
 #pragma once
 
+#include "assets/AssetNames.hpp"
 #include "play/Button.hpp"
+#include "play/Kinds.hpp"
 
 namespace play {
 
@@ -20,7 +22,8 @@ protected:
 
 class BetOne final : public BetButton {
 public:
-    explicit BetOne(Round& round) : BetButton(engine::Kind("BetOne"), "sBetOne", round) {}
+    explicit BetOne(Round& round)
+        : BetButton(engine::Kind(kind::kBetOne), assets::sprite::sBetOne, round) {}
 
 protected:
     void accept() override;
@@ -28,7 +31,8 @@ protected:
 
 class BetMax final : public BetButton {
 public:
-    explicit BetMax(Round& round) : BetButton(engine::Kind("BetMax"), "sBetMax", round) {}
+    explicit BetMax(Round& round)
+        : BetButton(engine::Kind(kind::kBetMax), assets::sprite::sBetMax, round) {}
 
 protected:
     void accept() override;

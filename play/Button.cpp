@@ -1,5 +1,6 @@
 #include "play/Button.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "platform/Audio.hpp"
 
 namespace play {
@@ -7,7 +8,7 @@ namespace play {
 void Button::onPress() {
     if (!enabled())
         return;
-    audio().play("MenuSelect");
+    audio().play(assets::sound::MenuSelect);
     accept();
 }
 

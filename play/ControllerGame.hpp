@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "play/Kinds.hpp"
 
 namespace play {
 
@@ -11,7 +12,7 @@ class Round;
 class ControllerGame final : public engine::Entity {
 public:
     explicit ControllerGame(Round& round)
-        : engine::Entity(engine::Kind("ControllerGame")), round_(round) {
+        : engine::Entity(engine::Kind(kind::kControllerGame)), round_(round) {
         setDepth(-10); // the display is drawn over the board and the buttons
     }
 

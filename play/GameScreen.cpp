@@ -1,15 +1,19 @@
 #include "play/GameScreen.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
 #include "play/BetButtons.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
+#include "play/Kinds.hpp"
 #include "play/QuickPick.hpp"
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
 #include "play/StartRoll.hpp"
 #include "presentation/GameScreenLayout.hpp"
+#include "presentation/Kinds.hpp"
+#include "state/ScreenNames.hpp"
 
 #include <memory>
 
@@ -36,46 +40,48 @@ engine::ScreenDef layout() {
                              .layout = {},
                              // Silent, and at any time: a game being drawn is abandoned with its
                              // bet charged.
-                             .back = engine::BackKey::leaveFor("GameStart")};
+                             .back = engine::BackKey::leaveFor(state::kTitleScreen)};
     const presentation::GameScreenLayout& at = presentation::kGameScreenLayout;
     auto& items = screen.layout;
-    items.push_back({"PayoutBox", at.payoutBox.x, at.payoutBox.y});
-    items.push_back({"BallDropper", at.ballDropper.x, at.ballDropper.y});
-    items.push_back({"FalseTop", presentation::kStackTopRest.x, presentation::kStackTopRest.y});
+    items.push_back({kind::kPayoutBox, at.payoutBox.x, at.payoutBox.y});
+    items.push_back({kind::kBallDropper, at.ballDropper.x, at.ballDropper.y});
+    items.push_back({presentation::kind::kFalseTop, presentation::kStackTopRest.x,
+                     presentation::kStackTopRest.y});
     for (int k = 1; k <= kBoardNumbers; ++k) {
         const Point spot = boardPosition(k);
-        items.push_back({"Normal" + std::to_string(k), spot.x, spot.y});
-        items.push_back({"Wheel", spot.x, spot.y});
+        items.push_back({kind::kNormal + std::to_string(k), spot.x, spot.y});
+        items.push_back({presentation::kind::kWheel, spot.x, spot.y});
     }
-    for (const auto& [kind, place] : {std::pair{"Erase", at.erase},
-                                      {"QuickPick", at.quickPick},
-                                      {"BetOne", at.betOne},
-                                      {"BetMax", at.betMax},
-                                      {"StartRoll", at.start},
-                                      {"SpeedPick", at.speed},
-                                      {"HomeButton", at.home},
-                                      {"OpenButtonLong", at.creditButton}})
+    for (const auto& [kind, place] : {std::pair{kind::kErase, at.erase},
+                                      {kind::kQuickPick, at.quickPick},
+                                      {kind::kBetOne, at.betOne},
+                                      {kind::kBetMax, at.betMax},
+                                      {kind::kStartRoll, at.start},
+                                      {kind::kSpeedPick, at.speed},
+                                      {kind::kHomeButton, at.home},
+                                      {kind::kOpenButtonLong, at.creditButton}})
         items.push_back({kind, place.x, place.y});
-    items.push_back({"ControllerGame", 0, 0});
+    items.push_back({kind::kControllerGame, 0, 0});
     return screen;
 }
 
 } // namespace
 
 void registerGameScreen(engine::Runtime& runtime, Round& round) {
-    runtime.registerKind("ControllerGame", withRound<ControllerGame>(round));
-    runtime.registerKind("StartRoll", withRound<StartRoll>(round));
-    runtime.registerKind("BetOne", withRound<BetOne>(round));
-    runtime.registerKind("BetMax", withRound<BetMax>(round));
-    runtime.registerKind("Erase", withRound<Erase>(round));
-    runtime.registerKind("QuickPick", withRound<QuickPick>(round));
-    runtime.registerKind("SpeedPick", withRound<SpeedPick>(round));
-    runtime.registerKind("OpenButtonLong", withRound<OpenButtonLong>(round));
-    runtime.registerKind("HomeButton", withRound<HomeButton>(round));
-    runtime.registerFamily("Normal", 1, kBoardNumbers,
+    runtime.registerKind(kind::kControllerGame, withRound<ControllerGame>(round));
+    runtime.registerKind(kind::kStartRoll, withRound<StartRoll>(round));
+    runtime.registerKind(kind::kBetOne, withRound<BetOne>(round));
+    runtime.registerKind(kind::kBetMax, withRound<BetMax>(round));
+    runtime.registerKind(kind::kErase, withRound<Erase>(round));
+    runtime.registerKind(kind::kQuickPick, withRound<QuickPick>(round));
+    runtime.registerKind(kind::kSpeedPick, withRound<SpeedPick>(round));
+    runtime.registerKind(kind::kOpenButtonLong, withRound<OpenButtonLong>(round));
+    runtime.registerKind(kind::kHomeButton, withRound<HomeButton>(round));
+    runtime.registerFamily(kind::kNormal, 1, kBoardNumbers,
                            [&round](int number) { return std::make_unique<Spot>(number, round); });
-    runtime.registerKind("PayoutBox", prop("PayoutBox", "sPayoutBox"));
-    runtime.registerKind("BallDropper", prop("BallDropper", "sBallDropper", 0, -2));
+    runtime.registerKind(kind::kPayoutBox, prop(kind::kPayoutBox, assets::sprite::sPayoutBox));
+    runtime.registerKind(kind::kBallDropper,
+                         prop(kind::kBallDropper, assets::sprite::sBallDropper, 0, -2));
     runtime.registerScreen(layout());
 }
 

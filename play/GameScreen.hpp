@@ -1,13 +1,15 @@
 // The game screen ClassicRoom: its kinds and its layout.
 #pragma once
 
+#include "state/ScreenNames.hpp"
+
 namespace engine {
 class Runtime;
 }
 
 namespace play {
 
-inline constexpr const char* kGameScreen = "ClassicRoom";
+using state::kGameScreen;
 
 class Round;
 

@@ -1,7 +1,9 @@
 // QUICK PICK: replaces the marks by as many random ones, placed one a frame by its timer 0.
 #pragma once
 
+#include "assets/AssetNames.hpp"
 #include "play/Button.hpp"
+#include "play/Kinds.hpp"
 
 namespace play {
 
@@ -9,7 +11,8 @@ class QuickPick final : public Button {
 public:
     static constexpr int kPlacing = 0;
 
-    explicit QuickPick(Round& round) : Button(engine::Kind("QuickPick"), "sQuickPick", round) {}
+    explicit QuickPick(Round& round)
+        : Button(engine::Kind(kind::kQuickPick), assets::sprite::sQuickPick, round) {}
 
     void onTimer(int timer) override;
 

@@ -1,5 +1,6 @@
 #include "play/Round.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "play/Draw.hpp"
@@ -7,6 +8,7 @@
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
 #include "presentation/GameScreenLayout.hpp"
+#include "presentation/Kinds.hpp"
 #include "presentation/Surge.hpp"
 #include "presentation/Tube.hpp"
 #include "state/GameState.hpp"
@@ -70,7 +72,7 @@ void Round::clearLastGame(engine::Entity& timers) {
     timers.setTimer(kClearBigBall, 1);
     timers.setTimer(kEmptyTube, 1);
     removeResultMarker();
-    for (const char* marker : {"WhiteStrike", "BonusFlash"})
+    for (const char* marker : {presentation::kind::kWhiteStrike, presentation::kind::kBonusFlash})
         runtime_.destroyAll(marker);
     clearLastResult(state());
 }
@@ -121,7 +123,7 @@ void Round::drawTick(engine::Entity& timers) {
         return;
     }
     presentation::placeBall(runtime_, ball, static_cast<int>(s.marked), s.leftside);
-    runtime_.services().audio.play(s.tempsound == 1 ? "Ding" : "Dong");
+    runtime_.services().audio.play(s.tempsound == 1 ? assets::sound::Ding : assets::sound::Dong);
     s.tempsound = 0;
     timers.setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
 }
@@ -129,31 +131,31 @@ void Round::drawTick(engine::Entity& timers) {
 void Round::evaluate() {
     state::GameState& s = state();
     platform::Audio& audio = runtime_.services().audio;
-    runtime_.create("Crown", presentation::kCrown.x, presentation::kCrown.y);
+    runtime_.create(presentation::kind::kCrown, presentation::kCrown.x, presentation::kCrown.y);
     resultMarked_ = true;
     const Settlement settled = settleGame(s);
     if (settled.evaluated) {
         if (settled.won)
-            audio.play(settled.jackpot ? "WinJackpot" : "Win");
+            audio.play(settled.jackpot ? assets::sound::WinJackpot : assets::sound::Win);
         else
             audio.play(theme::byStoredValue(s.theme).loseSound);
         runtime_.services().save.write(s, settled.keys);
         if (settled.won && settled.lastBallHit) {
             presentation::pickWhiteLight(runtime_, s);
-            audio.play("Lightning");
+            audio.play(assets::sound::Lightning);
         }
     }
     releaseGame(s);
 }
 
 void Round::removeResultMarker() {
-    runtime_.destroyAll("Crown");
+    runtime_.destroyAll(presentation::kind::kCrown);
     resultMarked_ = false;
 }
 
 void Round::eraseResult() {
     removeResultMarker();
-    runtime_.destroyAll("WhiteStrike");
+    runtime_.destroyAll(presentation::kind::kWhiteStrike);
 }
 
 void Round::quickPickStarts() {

@@ -1,14 +1,17 @@
 // The speed button, the balance button and the home button.
 #pragma once
 
+#include "assets/AssetNames.hpp"
 #include "play/Button.hpp"
+#include "play/Kinds.hpp"
 
 namespace play {
 
 // Cycles the draw speed 1, 2, 3, 1 and saves it at once; one sprite frame per speed.
 class SpeedPick final : public Button {
 public:
-    explicit SpeedPick(Round& round) : Button(engine::Kind("SpeedPick"), "sSpeedPick", round) {}
+    explicit SpeedPick(Round& round)
+        : Button(engine::Kind(kind::kSpeedPick), assets::sprite::sSpeedPick, round) {}
 
     void onUpdate() override;
 
@@ -21,7 +24,7 @@ protected:
 class OpenButtonLong final : public Button {
 public:
     explicit OpenButtonLong(Round& round)
-        : Button(engine::Kind("OpenButtonLong"), "sOpenButtonLong", round) {}
+        : Button(engine::Kind(kind::kOpenButtonLong), assets::sprite::sOpenButtonLong, round) {}
 
     void onUpdate() override {}
 
@@ -33,7 +36,8 @@ protected:
 // Back to the title, also during a game (which is then abandoned, its bet charged).
 class HomeButton final : public Button {
 public:
-    explicit HomeButton(Round& round) : Button(engine::Kind("HomeButton"), "sHomeButton", round) {}
+    explicit HomeButton(Round& round)
+        : Button(engine::Kind(kind::kHomeButton), assets::sprite::sHomeButton, round) {}
 
     void onUpdate() override {}
 

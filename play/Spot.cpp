@@ -1,8 +1,10 @@
 #include "play/Spot.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
+#include "play/Kinds.hpp"
 #include "play/Round.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
@@ -16,9 +18,9 @@ constexpr double kLabelTop = 11;
 } // namespace
 
 Spot::Spot(int number, Round& round)
-    : engine::Entity(engine::Kind("Normal", number)), number_(number),
+    : engine::Entity(engine::Kind(kind::kNormal, number)), number_(number),
       label_(std::to_string(number)), round_(round) {
-    setSprite("sSpot");
+    setSprite(assets::sprite::sSpot);
     setAnimationSpeed(0);
 }
 
@@ -32,7 +34,7 @@ bool Spot::pressAccepted() const {
 void Spot::onPress() {
     if (!pressAccepted())
         return;
-    audio().play("MenuSelect");
+    audio().play(assets::sound::MenuSelect);
     toggleMark();
 }
 

@@ -1,12 +1,14 @@
 #include "play/StartRoll.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "platform/Audio.hpp"
+#include "play/Kinds.hpp"
 #include "play/Round.hpp"
 
 namespace play {
 
-StartRoll::StartRoll(Round& round) : engine::Entity(engine::Kind("StartRoll")), round_(round) {
-    setSprite("sStartRoll");
+StartRoll::StartRoll(Round& round) : engine::Entity(engine::Kind(kind::kStartRoll)), round_(round) {
+    setSprite(assets::sprite::sStartRoll);
 }
 
 void StartRoll::onUpdate() {
@@ -22,7 +24,7 @@ void StartRoll::onUpdate() {
 void StartRoll::onPress() {
     if (!round_.mayStart())
         return;
-    audio().play("MenuSelect");
+    audio().play(assets::sound::MenuSelect);
     round_.start(*this);
 }
 

@@ -3,9 +3,9 @@
 #include "engine/Runtime.hpp"
 #include "state/GameState.hpp"
 
-#include <cassert>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace presentation {
@@ -23,9 +23,10 @@ void registerDecorations(engine::Runtime& runtime) {
         for (const theme::Screen screen : theme::kScreens)
             for (const theme::Decoration& decoration : look.screen(screen).decorations) {
                 const auto [it, first] = registered.emplace(decoration.kind, &decoration);
-                assert((first || (it->second->sprite == decoration.sprite &&
-                                  it->second->animationSpeed == decoration.animationSpeed)) &&
-                       "one decoration kind, two looks");
+                if (!first && (it->second->sprite != decoration.sprite ||
+                               it->second->animationSpeed != decoration.animationSpeed))
+                    throw std::logic_error("the decoration " + std::string(decoration.kind) +
+                                           " has two looks in the themes");
                 if (first)
                     runtime.registerKind(std::string(decoration.kind), [&decoration] {
                         return std::make_unique<Decoration>(decoration);
@@ -37,14 +38,17 @@ void dressScreen(engine::Runtime& runtime, theme::Screen screen) {
     const theme::ScreenLook& look =
         theme::byStoredValue(runtime.services().state.theme).screen(screen);
     for (const theme::SpriteVariant& variant : look.sprites) {
-        [[maybe_unused]] bool worn = false;
+        runtime.requireKnown(variant.kind);
+        bool worn = false;
         runtime.forEach([&](engine::Entity& entity) {
             if (entity.kind().is(variant.kind)) {
                 entity.setSprite(variant.sprite);
                 worn = true;
             }
         });
-        assert(worn && "a theme gives a sprite to a kind that is not on its screen");
+        if (!worn)
+            throw std::logic_error("the theme dresses " + std::string(variant.kind) +
+                                   ", which is not on its screen");
     }
     for (const theme::Decoration& decoration : look.decorations)
         runtime.create(decoration.kind, decoration.x, decoration.y);

@@ -1,12 +1,14 @@
 #include "presentation/Highlights.hpp"
 
+#include "assets/AssetNames.hpp"
+#include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
 namespace presentation {
 
-HitMarker::HitMarker() : engine::Entity(engine::Kind("Wheel")) {
-    setSprite("sWheel");
+HitMarker::HitMarker() : engine::Entity(engine::Kind(kind::kWheel)) {
+    setSprite(assets::sprite::sWheel);
     setAnimationSpeed(0);
     setDepth(-1); // over the spot it marks
 }
@@ -21,13 +23,13 @@ void HitMarker::onOverlap(engine::Entity& spot) {
     }
 }
 
-WhiteStrike::WhiteStrike() : engine::Entity(engine::Kind("WhiteStrike")) {
-    setSprite("sWhiteStrike");
+WhiteStrike::WhiteStrike() : engine::Entity(engine::Kind(kind::kWhiteStrike)) {
+    setSprite(assets::sprite::sWhiteStrike);
     setAnimationSpeed(kAnimationSpeed);
     setDepth(-3);
 }
 
-Crown::Crown() : engine::Entity(engine::Kind("Crown")) { setDepth(-2); }
+Crown::Crown() : engine::Entity(engine::Kind(kind::kCrown)) { setDepth(-2); }
 
 void Crown::onCreate() {
     const theme::CrownLook& look = theme::byStoredValue(state().theme).crown;

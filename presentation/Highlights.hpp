@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "presentation/Kinds.hpp"
 
 namespace presentation {
 
@@ -11,7 +12,7 @@ class HitMarker final : public engine::Entity {
 public:
     HitMarker();
 
-    void onCreate() override { watchOverlap("Normal"); }
+    void onCreate() override { watchOverlap(kind::kNormal); }
     void onOverlap(engine::Entity& spot) override;
 };
 

@@ -1,9 +1,11 @@
 #include "presentation/Presentation.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
 #include "presentation/Decorations.hpp"
 #include "presentation/Highlights.hpp"
+#include "presentation/Kinds.hpp"
 #include "presentation/Tube.hpp"
 
 #include <memory>
@@ -20,16 +22,18 @@ engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double s
 } // namespace
 
 void registerPresentation(engine::Runtime& runtime) {
-    runtime.registerFamily("Bs", 1, 80,
+    runtime.registerFamily(kind::kBs, 1, 80,
                            [](int number) { return std::make_unique<FallingBall>(number); });
-    runtime.registerFamily("BB", 1, 80,
+    runtime.registerFamily(kind::kBB, 1, 80,
                            [](int number) { return std::make_unique<BigBall>(number); });
-    runtime.registerKind("FalseTop", [] { return std::make_unique<StackTop>(); });
-    runtime.registerKind("Wheel", [] { return std::make_unique<HitMarker>(); });
-    runtime.registerKind("WhiteStrike", [] { return std::make_unique<WhiteStrike>(); });
-    runtime.registerKind("Crown", [] { return std::make_unique<Crown>(); });
-    runtime.registerKind("BonusFlash", prop("BonusFlash", "sBonusFlash", 0, kFlashDepth));
-    runtime.registerKind("BonusText", prop("BonusText", "sBonusText", 0.6, 0));
+    runtime.registerKind(kind::kFalseTop, [] { return std::make_unique<StackTop>(); });
+    runtime.registerKind(kind::kWheel, [] { return std::make_unique<HitMarker>(); });
+    runtime.registerKind(kind::kWhiteStrike, [] { return std::make_unique<WhiteStrike>(); });
+    runtime.registerKind(kind::kCrown, [] { return std::make_unique<Crown>(); });
+    runtime.registerKind(kind::kBonusFlash,
+                         prop(kind::kBonusFlash, assets::sprite::sBonusFlash, 0, kFlashDepth));
+    runtime.registerKind(kind::kBonusText,
+                         prop(kind::kBonusText, assets::sprite::sBonusText, 0.6, 0));
     registerDecorations(runtime);
 }
 

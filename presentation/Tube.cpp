@@ -1,8 +1,10 @@
 #include "presentation/Tube.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "presentation/GameScreenLayout.hpp"
+#include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
 
 namespace presentation {
@@ -20,15 +22,16 @@ int colourFrame(int number) { return (number - 1) / 10; }
 } // namespace
 
 FallingBall::FallingBall(int number)
-    : engine::Entity(engine::Kind("Bs", number)), number_(number), label_(std::to_string(number)) {
-    setSprite("sBall");
+    : engine::Entity(engine::Kind(kind::kBs, number)), number_(number),
+      label_(std::to_string(number)) {
+    setSprite(assets::sprite::sBall);
     setAnimationSpeed(0);
     setFrame(colourFrame(number));
 }
 
 void FallingBall::onCreate() {
     setMotion(0, kFallPerFrame);
-    watchOverlap("FalseTop");
+    watchOverlap(kind::kFalseTop);
 }
 
 void FallingBall::onOverlap(engine::Entity&) {
@@ -47,8 +50,8 @@ void FallingBall::onDraw(platform::Canvas& canvas) {
 }
 
 BigBall::BigBall(int number)
-    : engine::Entity(engine::Kind("BB", number)), label_(std::to_string(number)) {
-    setSprite("sBigBall");
+    : engine::Entity(engine::Kind(kind::kBB, number)), label_(std::to_string(number)) {
+    setSprite(assets::sprite::sBigBall);
     setAnimationSpeed(0);
     setFrame(colourFrame(number));
 }
@@ -59,8 +62,8 @@ void BigBall::onDraw(platform::Canvas& canvas) {
                     x() + kBigNumberCentreX, y() + kBigNumberTop);
 }
 
-StackTop::StackTop() : engine::Entity(engine::Kind("FalseTop")) {
-    setSprite("sFalseTop");
+StackTop::StackTop() : engine::Entity(engine::Kind(kind::kFalseTop)) {
+    setSprite(assets::sprite::sFalseTop);
     setAnimationSpeed(0);
 }
 
@@ -76,18 +79,18 @@ void StackTop::onUpdate() {
 
 void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside) {
     if (ordinal == 19)
-        runtime.create(engine::Kind("Bs", number), kMiddleX, kBallEntryY);
+        runtime.create(engine::Kind(kind::kBs, number), kMiddleX, kBallEntryY);
     else if (ordinal == 20)
-        runtime.create(engine::Kind("BB", number), kBigBall.x, kBigBall.y);
+        runtime.create(engine::Kind(kind::kBB, number), kBigBall.x, kBigBall.y);
     else
-        runtime.create(engine::Kind("Bs", number), leftside == 1 ? kLeftColumnX : kRightColumnX,
-                       kBallEntryY);
+        runtime.create(engine::Kind(kind::kBs, number),
+                       leftside == 1 ? kLeftColumnX : kRightColumnX, kBallEntryY);
 }
 
 void emptyTube(engine::Runtime& runtime) {
-    runtime.destroyAll("Bs");
+    runtime.destroyAll(kind::kBs);
     resetTube(runtime.services().state);
-    if (engine::Entity* top = runtime.find("FalseTop"))
+    if (engine::Entity* top = runtime.find(kind::kFalseTop))
         top->setPosition(kStackTopRest.x, kStackTopRest.y);
 }
 
@@ -96,6 +99,6 @@ void resetTube(state::GameState& state) {
     state.falldown = 0;
 }
 
-void removeBigBall(engine::Runtime& runtime) { runtime.destroyAll("BB"); }
+void removeBigBall(engine::Runtime& runtime) { runtime.destroyAll(kind::kBB); }
 
 } // namespace presentation

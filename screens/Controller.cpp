@@ -3,7 +3,9 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "presentation/Decorations.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/Music.hpp"
+#include "screens/ScreenLayouts.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -11,12 +13,7 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kNotice = "For amusement only: play money, no real wagers, no prizes";
-constexpr double kLogoX = 512;
-constexpr double kLogoY = 124;
-constexpr double kNoticeY = 16;
-constexpr double kSaveNoticeY = 594; // between the buttons of the bottom row
-constexpr double kRatingPromptX = 512;
-constexpr double kRatingPromptY = 300;
+constexpr const TitleLayout& kLayout = kTitleLayout;
 
 } // namespace
 
@@ -25,25 +22,25 @@ void Controller::onScreenStart() {
     applyMusicRule(audio(), state());
     // The button is laid out as De1 and shows the saved denomination from the start.
     const double denom = state().denom;
-    if (engine::Entity* button = runtime().find("De1"))
+    if (engine::Entity* button = runtime().find(engine::Kind(kind::kDe, 1).name()))
         for (const int cents : {5, 10, 25, 50})
             if (denom == cents)
-                runtime().changeKind(*button, engine::Kind("De", cents));
+                runtime().changeKind(*button, engine::Kind(kind::kDe, cents));
 }
 
 void Controller::onTimer(int timer) {
     if (timer == kRatingTimer)
-        runtime().create("MessageBox2", kRatingPromptX, kRatingPromptY);
+        runtime().create(kind::kMessageBox2, kLayout.ratingPrompt.x, kLayout.ratingPrompt.y);
 }
 
 void Controller::onDraw(platform::Canvas& canvas) {
     const theme::Theme& look = theme::byStoredValue(state().theme);
-    canvas.drawSprite(look.titleLogo, 0, kLogoX, kLogoY);
+    canvas.drawSprite(look.titleLogo, 0, kLayout.logo.x, kLayout.logo.y);
     canvas.drawText(kNotice, platform::FontRole::Standard, look.palette.title.notice,
-                    platform::Align::Centre, platform::kLogicalWidth / 2.0, kNoticeY);
+                    platform::Align::Centre, kLayout.centreX, kLayout.noticeTop);
     if (!saveNotice_.empty())
         canvas.drawText(saveNotice_, platform::FontRole::Standard, look.palette.title.saveNotice,
-                        platform::Align::Centre, platform::kLogicalWidth / 2.0, kSaveNoticeY);
+                        platform::Align::Centre, kLayout.centreX, kLayout.saveNoticeTop);
 }
 
 } // namespace screens

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "screens/Kinds.hpp"
 
 #include <string>
 
@@ -17,7 +18,7 @@ public:
     // `saveNotice`: a line about the save file for the player, shown under the buttons; empty
     // for none.
     explicit Controller(const std::string& saveNotice)
-        : engine::Entity(engine::Kind("Controller")), saveNotice_(saveNotice) {}
+        : engine::Entity(engine::Kind(kind::kController)), saveNotice_(saveNotice) {}
 
     void onScreenStart() override;
     void onTimer(int timer) override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "screens/Kinds.hpp"
 
 namespace screens {
 
@@ -20,7 +21,7 @@ inline constexpr const char* kHelpParagraphs[] = {
 
 class ControllerHelp final : public engine::Entity {
 public:
-    ControllerHelp() : engine::Entity(engine::Kind("ControllerHelp")) {}
+    ControllerHelp() : engine::Entity(engine::Kind(kind::kControllerHelp)) {}
 
     void onScreenStart() override;
     void onDraw(platform::Canvas& canvas) override;

@@ -1,12 +1,13 @@
 #include "screens/MenuButton.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 
 namespace screens {
 
 void MenuButton::onPress() {
-    audio().play("MenuSelect");
+    audio().play(assets::sound::MenuSelect);
     accept();
 }
 

@@ -1,12 +1,17 @@
 #include "screens/Menus.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "presentation/Kinds.hpp"
 #include "screens/Controller.hpp"
 #include "screens/HelpScreen.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/RatingPrompt.hpp"
+#include "screens/ScreenLayouts.hpp"
 #include "screens/StatsScreen.hpp"
 #include "screens/TitleButtons.hpp"
+#include "state/ScreenNames.hpp"
 #include "theme/Theme.hpp"
 
 #include <memory>
@@ -18,23 +23,24 @@ namespace {
 
 constexpr double kPulse = 0.05; // the animation of the buttons that lead on towards play
 
-// The themes' switches stand in one row, in the themes' order, centred under the denomination.
-constexpr double kThemeSwitchWidth = 150;
-constexpr double kThemeSwitchGap = 20;
-constexpr double kThemeSwitchTop = 482;
-
 std::vector<engine::LayoutItem> titleLayout() {
+    const TitleLayout& at = kTitleLayout;
     std::vector<engine::LayoutItem> layout = {
-        {"Controller", 0, 0}, {"BonusText", 512, 250}, {"Play", 382, 296}, {"De1", 402, 402}};
+        {kind::kController, 0, 0},
+        {presentation::kind::kBonusText, at.bonusText.x, at.bonusText.y},
+        {kind::kPlay, at.play.x, at.play.y},
+        {engine::Kind(kind::kDe, 1).name(), at.denomination.x, at.denomination.y}};
     const auto themes = theme::all();
-    const double rowWidth = static_cast<double>(themes.size()) * kThemeSwitchWidth +
-                            static_cast<double>(themes.size() - 1) * kThemeSwitchGap;
+    const double rowWidth = static_cast<double>(themes.size()) * at.themeSwitchWidth +
+                            static_cast<double>(themes.size() - 1) * at.themeSwitchGap;
     double left = (platform::kLogicalWidth - rowWidth) / 2;
     for (const theme::Theme& look : themes) {
-        layout.push_back({std::string(look.name), left, kThemeSwitchTop});
-        left += kThemeSwitchWidth + kThemeSwitchGap;
+        layout.push_back({std::string(look.name), left, at.themeSwitchTop});
+        left += at.themeSwitchWidth + at.themeSwitchGap;
     }
-    layout.insert(layout.end(), {{"Info", 22, 556}, {"Website", 104, 556}, {"Music", 930, 556}});
+    layout.insert(layout.end(), {{kind::kInfo, at.info.x, at.info.y},
+                                 {kind::kWebsite, at.website.x, at.website.y},
+                                 {kind::kMusic, at.music.x, at.music.y}});
     return layout;
 }
 
@@ -50,26 +56,30 @@ template <typename T> engine::Runtime::KindFactory make() {
 } // namespace
 
 void registerScreens(engine::Runtime& runtime, const Links& links, const std::string& saveNotice) {
-    runtime.registerKind("Controller",
+    runtime.registerKind(kind::kController,
                          [&saveNotice] { return std::make_unique<Controller>(saveNotice); });
-    runtime.registerFamily("De", 1, 50,
+    runtime.registerFamily(kind::kDe, 1, 50,
                            [](int cents) { return std::make_unique<DenomButton>(cents); });
     for (const theme::Theme& look : theme::all())
         runtime.registerKind(std::string(look.name),
                              [&look] { return std::make_unique<ThemeButton>(look); });
-    runtime.registerKind("Music", make<MusicButton>());
-    runtime.registerKind("Website",
+    runtime.registerKind(kind::kMusic, make<MusicButton>());
+    runtime.registerKind(kind::kWebsite,
                          [url = links.website] { return std::make_unique<WebsiteButton>(url); });
-    runtime.registerKind("Info", screenButton("Info", "sInfo", kHelpScreen));
-    runtime.registerKind("Play", screenButton("Play", "sPlay", kStatsScreen, kPulse));
-    runtime.registerKind("Go", screenButton("Go", "sGo", "ClassicRoom", kPulse));
-    runtime.registerKind("Return", screenButton("Return", "sReturn", kTitleScreen));
-    runtime.registerKind("MessageBox2", make<RatingPrompt>());
-    runtime.registerKind("YesButton", [links] { return std::make_unique<YesButton>(links); });
-    runtime.registerKind("NoButton", make<NoButton>());
-    runtime.registerKind("ControllerStats", make<ControllerStats>());
-    runtime.registerKind("MessageBox", make<WelcomeBox>());
-    runtime.registerKind("ControllerHelp", make<ControllerHelp>());
+    runtime.registerKind(kind::kInfo,
+                         screenButton(kind::kInfo, assets::sprite::sInfo, kHelpScreen));
+    runtime.registerKind(kind::kPlay,
+                         screenButton(kind::kPlay, assets::sprite::sPlay, kStatsScreen, kPulse));
+    runtime.registerKind(kind::kGo,
+                         screenButton(kind::kGo, assets::sprite::sGo, state::kGameScreen, kPulse));
+    runtime.registerKind(kind::kReturn,
+                         screenButton(kind::kReturn, assets::sprite::sReturn, kTitleScreen));
+    runtime.registerKind(kind::kMessageBox2, make<RatingPrompt>());
+    runtime.registerKind(kind::kYesButton, [links] { return std::make_unique<YesButton>(links); });
+    runtime.registerKind(kind::kNoButton, make<NoButton>());
+    runtime.registerKind(kind::kControllerStats, make<ControllerStats>());
+    runtime.registerKind(kind::kMessageBox, make<WelcomeBox>());
+    runtime.registerKind(kind::kControllerHelp, make<ControllerHelp>());
 
     runtime.registerScreen(engine::ScreenDef{
         .name = kTitleScreen,
@@ -81,7 +91,9 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
         .look = theme::Screen::Statistics,
-        .layout = {{"ControllerStats", 0, 0}, {"Return", 40, 572}, {"Go", 392, 566}},
+        .layout = {{kind::kControllerStats, 0, 0},
+                   {kind::kReturn, kStatsLayout.back.x, kStatsLayout.back.y},
+                   {kind::kGo, kStatsLayout.go.x, kStatsLayout.go.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
     runtime.registerScreen(engine::ScreenDef{
@@ -89,7 +101,8 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         .look = theme::Screen::Help,
         // The way into the game stands only on the statistics screen, whose first visit
         // welcomes a new player with the starting $100.
-        .layout = {{"ControllerHelp", 0, 0}, {"Return", 40, 572}},
+        .layout = {{kind::kControllerHelp, 0, 0},
+                   {kind::kReturn, kHelpLayout.back.x, kHelpLayout.back.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
     });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/Links.hpp"
+#include "state/ScreenNames.hpp"
 
 #include <string>
 
@@ -12,9 +13,9 @@ class Runtime;
 
 namespace screens {
 
-inline constexpr const char* kTitleScreen = "GameStart";
-inline constexpr const char* kStatsScreen = "StatsRoom";
-inline constexpr const char* kHelpScreen = "HelpRoom";
+using state::kHelpScreen;
+using state::kStatsScreen;
+using state::kTitleScreen;
 
 // `saveNotice` is what the title tells the player about the save file; it lives as long as the
 // runtime, and the start-up fills it before the title first starts.

@@ -3,6 +3,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Shell.hpp"
+#include "screens/Kinds.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -16,7 +17,7 @@ constexpr double kButtonOffsetY = 200;
 constexpr double kCaptionTop = -13; // from a button's centre
 
 // The title's buttons besides the themes' switches.
-const char* const kTitleButtons[] = {"Music", "Website", "Info", "Play"};
+const char* const kTitleButtons[] = {kind::kMusic, kind::kWebsite, kind::kInfo, kind::kPlay};
 
 const theme::DialogPalette& colours(const state::GameState& s) {
     return theme::byStoredValue(s.theme).palette.dialog;
@@ -30,17 +31,17 @@ void drawCaption(platform::Canvas& canvas, const engine::Entity& button, const c
 
 } // namespace
 
-RatingPrompt::RatingPrompt() : engine::Entity(engine::Kind("MessageBox2")) { setDepth(-20); }
+RatingPrompt::RatingPrompt() : engine::Entity(engine::Kind(kind::kMessageBox2)) { setDepth(-20); }
 
 void RatingPrompt::onCreate() {
     setSprite(theme::byStoredValue(state().theme).panels.rating);
-    runtime().destroyAll("De");
+    runtime().destroyAll(kind::kDe);
     for (const theme::Theme& look : theme::all())
         runtime().destroyAll(look.name);
     for (const char* kind : kTitleButtons)
         runtime().destroyAll(kind);
-    runtime().create("YesButton", x() - kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
-    runtime().create("NoButton", x() + kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
+    runtime().create(kind::kYesButton, x() - kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
+    runtime().create(kind::kNoButton, x() + kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
 }
 
 void RatingPrompt::onDraw(platform::Canvas& canvas) {

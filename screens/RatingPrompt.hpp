@@ -1,7 +1,9 @@
 // The one-time rating prompt on the title screen (MessageBox2) and its YES and NO buttons.
 #pragma once
 
+#include "assets/AssetNames.hpp"
 #include "engine/Entity.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/Links.hpp"
 #include "screens/MenuButton.hpp"
 
@@ -26,7 +28,8 @@ public:
 class YesButton final : public MenuButton {
 public:
     explicit YesButton(Links links)
-        : MenuButton(engine::Kind("YesButton"), "sDialogButton"), links_(std::move(links)) {}
+        : MenuButton(engine::Kind(kind::kYesButton), assets::sprite::sDialogButton),
+          links_(std::move(links)) {}
 
     void onDraw(platform::Canvas& canvas) override;
 
@@ -40,7 +43,7 @@ private:
 // Restarts the title.
 class NoButton final : public MenuButton {
 public:
-    NoButton() : MenuButton(engine::Kind("NoButton"), "sDialogButton") {}
+    NoButton() : MenuButton(engine::Kind(kind::kNoButton), assets::sprite::sDialogButton) {}
 
     void onDraw(platform::Canvas& canvas) override;
 

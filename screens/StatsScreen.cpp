@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
 #include "presentation/Decorations.hpp"
+#include "screens/Kinds.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 #include "theme/Theme.hpp"
@@ -18,15 +19,7 @@ namespace {
 using platform::Align;
 using platform::FontRole;
 
-constexpr double kHeadingTop = 14;
-constexpr double kCreditLabelTop = 70;
-constexpr double kCreditTop = 92;
-constexpr double kFirstRowTop = 170;
-constexpr double kRowSpacing = 26;
-constexpr double kLeftLabelX = 60;
-constexpr double kRightLabelX = 964;
-constexpr double kCentreX = 512;
-static_assert(kBalanceRoom.x() == kCentreX);
+constexpr const StatsLayout& kLayout = kStatsLayout;
 
 // `count` / (`of` + `alsoOf`) × 100, or nothing when there is nothing to divide by (only a
 // hand-edited file can have a count without games).
@@ -69,7 +62,7 @@ void ControllerStats::onScreenStart() {
     state::GameState& s = state();
     if (s.firstlaunch != 0)
         return;
-    runtime().create("MessageBox", kCentreX, 320);
+    runtime().create(kind::kMessageBox, kLayout.welcomeBox.x, kLayout.welcomeBox.y);
     s.firstlaunch = 1;
     s.credit = 100;
     save().write(s, {state::SaveKey::firstlaunch, state::SaveKey::credit});
@@ -80,12 +73,12 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
     const theme::StatisticsPalette& colours = theme::byStoredValue(s.theme).palette.statistics;
     const platform::Color label = colours.label;
     const platform::Color value = colours.value;
-    canvas.drawText("STATISTICS", FontRole::Large, colours.heading, Align::Centre, kCentreX,
-                    kHeadingTop);
-    canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kCentreX,
-                    kCreditLabelTop);
+    canvas.drawText("STATISTICS", FontRole::Large, colours.heading, Align::Centre, kLayout.centreX,
+                    kLayout.headingTop);
+    canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kLayout.centreX,
+                    kLayout.creditLabelTop);
     canvas.drawText(dollars(s.credit, kBalanceRoom), kBalanceRoom.role, value, kBalanceRoom.align,
-                    kBalanceRoom.x(), kCreditTop);
+                    kBalanceRoom.x(), kLayout.creditTop);
 
     const double tenSpotLosses = s.ball10losses();
     const auto ofGames = [&](double count) { return percentOf(count, s.wins, s.losses); };
@@ -118,32 +111,32 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
         {"9 SPOT W/L: ", left(s.ball9), tenSpotShare(s.ball10h9), ":MARK 10 HIT 9"},
         {"10 SPOT W/L: ", left(s.ball10), tenSpotShare(s.ball10h10), ":MARK 10 HIT 10"},
     };
-    double top = kFirstRowTop;
+    double top = kLayout.firstRowTop;
     for (const Row& row : rows) {
         if (row.leftLabel != nullptr) {
-            canvas.drawText(row.leftLabel, FontRole::Standard, label, Align::Left, kLeftLabelX,
-                            top);
+            canvas.drawText(row.leftLabel, FontRole::Standard, label, Align::Left,
+                            kLayout.leftLabelX, top);
             canvas.drawText(row.leftValue, kLeftValueRoom.role, value, kLeftValueRoom.align,
                             kLeftValueRoom.x(), top);
             canvas.drawText(row.rightValue, kRightValueRoom.role, value, kRightValueRoom.align,
                             kRightValueRoom.x(), top);
-            canvas.drawText(row.rightLabel, FontRole::Standard, label, Align::Right, kRightLabelX,
-                            top);
+            canvas.drawText(row.rightLabel, FontRole::Standard, label, Align::Right,
+                            kLayout.rightLabelX, top);
         }
-        top += kRowSpacing;
+        top += kLayout.rowSpacing;
     }
 }
 
-WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind("MessageBox")) { setDepth(-20); }
+WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind(kind::kMessageBox)) { setDepth(-20); }
 
 void WelcomeBox::onCreate() { setSprite(theme::byStoredValue(state().theme).panels.welcome); }
 
 void WelcomeBox::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
     const theme::DialogPalette& colours = theme::byStoredValue(state().theme).palette.dialog;
-    canvas.drawText(kWelcomeHeading, FontRole::Standard, colours.heading, Align::Centre, kCentreX,
-                    y() - 120);
-    canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, kCentreX,
+    canvas.drawText(kWelcomeHeading, FontRole::Standard, colours.heading, Align::Centre,
+                    kLayout.centreX, y() - 120);
+    canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, kLayout.centreX,
                     y() - 88);
 }
 

@@ -4,6 +4,8 @@
 
 #include "engine/Entity.hpp"
 #include "engine/FigureText.hpp"
+#include "screens/Kinds.hpp"
+#include "screens/ScreenLayouts.hpp"
 
 namespace screens {
 
@@ -12,19 +14,14 @@ inline constexpr const char* kWelcomeText =
     "As a newcomer we are granting#you $100 of fake credits to#play with! If you run out "
     "of#credits, don't fret, we#will give you more!";
 
-// The rooms of the figures: the balance centred inside its plaque, the left column's values
-// left-aligned after their labels and the right column's right-aligned before theirs, each
-// within its half of the record's panel.
-inline constexpr engine::FigureRoom kBalanceRoom{platform::FontRole::Large, platform::Align::Centre,
-                                                 376, 648, 14};
-inline constexpr engine::FigureRoom kLeftValueRoom{platform::FontRole::Standard,
-                                                   platform::Align::Left, 300, 496, 16};
-inline constexpr engine::FigureRoom kRightValueRoom{platform::FontRole::Standard,
-                                                    platform::Align::Right, 528, 724, 16};
+// The rooms of the record's figures.
+inline constexpr const engine::FigureRoom& kBalanceRoom = kStatsLayout.balance;
+inline constexpr const engine::FigureRoom& kLeftValueRoom = kStatsLayout.leftValue;
+inline constexpr const engine::FigureRoom& kRightValueRoom = kStatsLayout.rightValue;
 
 class ControllerStats final : public engine::Entity {
 public:
-    ControllerStats() : engine::Entity(engine::Kind("ControllerStats")) {}
+    ControllerStats() : engine::Entity(engine::Kind(kind::kControllerStats)) {}
 
     void onScreenStart() override;
     void onDraw(platform::Canvas& canvas) override;

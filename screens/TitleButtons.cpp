@@ -1,8 +1,10 @@
 #include "screens/TitleButtons.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Shell.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/Music.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
@@ -14,21 +16,22 @@ namespace {
 const char* denomSprite(int cents) {
     switch (cents) {
     case 5:
-        return "sDe5";
+        return assets::sprite::sDe5;
     case 10:
-        return "sDe10";
+        return assets::sprite::sDe10;
     case 25:
-        return "sDe25";
+        return assets::sprite::sDe25;
     case 50:
-        return "sDe50";
+        return assets::sprite::sDe50;
     default:
-        return "sDe1";
+        return assets::sprite::sDe1;
     }
 }
 
 } // namespace
 
-DenomButton::DenomButton(int cents) : MenuButton(engine::Kind("De", cents), denomSprite(cents)) {}
+DenomButton::DenomButton(int cents)
+    : MenuButton(engine::Kind(kind::kDe, cents), denomSprite(cents)) {}
 
 int DenomButton::next(int cents) {
     switch (cents) {
@@ -49,7 +52,7 @@ void DenomButton::accept() {
     const int after = next(kind().number());
     state().denom = after;
     save().write(state(), {state::SaveKey::denom});
-    runtime().changeKind(*this, engine::Kind("De", after));
+    runtime().changeKind(*this, engine::Kind(kind::kDe, after));
 }
 
 // The setting compared with the value this switch sets, not a choice between looks.

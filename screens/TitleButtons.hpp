@@ -2,6 +2,8 @@
 // page.
 #pragma once
 
+#include "assets/AssetNames.hpp"
+#include "screens/Kinds.hpp"
 #include "screens/MenuButton.hpp"
 #include "theme/Theme.hpp"
 
@@ -43,7 +45,7 @@ private:
 // Music on (frame 0) or off (frame 1).
 class MusicButton final : public MenuButton {
 public:
-    MusicButton() : MenuButton(engine::Kind("Music"), "sMusic") {}
+    MusicButton() : MenuButton(engine::Kind(kind::kMusic), assets::sprite::sMusic) {}
 
     void onUpdate() override;
 
@@ -56,7 +58,8 @@ protected:
 class WebsiteButton final : public MenuButton {
 public:
     explicit WebsiteButton(std::string url)
-        : MenuButton(engine::Kind("Website"), "sWebsite"), url_(std::move(url)) {}
+        : MenuButton(engine::Kind(kind::kWebsite), assets::sprite::sWebsite), url_(std::move(url)) {
+    }
 
 protected:
     void accept() override;

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlCanvas.hpp"
 
+#include "assets/AssetNames.hpp"
 #include "platform/FontRoles.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 #include "platform/sdl/SpriteTextures.hpp"
@@ -254,7 +255,7 @@ int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
 std::uint32_t SdlCanvas::windowId() const { return SDL_GetWindowID(window_); }
 
 void SdlCanvas::setWindowIcon() {
-    const SpriteInfo* icon = manifest_.find("sIcon");
+    const SpriteInfo* icon = manifest_.find(assets::sprite::sIcon);
     if (icon == nullptr)
         return;
     SDL_Surface* surface = sprites_->rasterise(*icon, kIconPixels * icon->frames, kIconPixels);

@@ -3,10 +3,12 @@
 #include "engine/NumberText.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine_tests {
@@ -286,13 +288,39 @@ TEST_F(RuntimeTest, KindsFamiliesAndBulkDestruction) {
     game.runtime.create("A", 0, 0);
     EXPECT_EQ(game.runtime.count("De"), 3);
     EXPECT_TRUE(game.runtime.exists("De10"));
-    EXPECT_FALSE(game.runtime.exists("De1 "));
 
     log.clear();
     game.runtime.destroyAll("De");
     EXPECT_THAT(log, ElementsAre("De1 destroy", "De5 destroy", "De10 destroy"));
     EXPECT_FALSE(game.runtime.exists("De"));
     EXPECT_TRUE(game.runtime.exists("A"));
+}
+
+// A misspelt name is a fault in the game's code: every way of naming a kind, a screen or a sprite
+// says which name it did not know, in release builds too, instead of reading as "none there".
+TEST_F(RuntimeTest, AnUnknownNameFailsLoudlyWhereverItIsUsed) {
+    Entity& a = game.runtime.create("A", 0, 0);
+    const std::pair<const char*, std::function<void()>> uses[] = {
+        {"kind \"De1 \"", [&] { (void)game.runtime.exists("De1 "); }},
+        {"kind \"Crwn\"", [&] { (void)game.runtime.find("Crwn"); }},
+        {"kind \"Crwn\"", [&] { (void)game.runtime.count("Crwn"); }},
+        {"kind \"Crwn\"", [&] { game.runtime.destroyAll("Crwn"); }},
+        {"kind \"Crwn\"", [&] { game.runtime.create("Crwn", 0, 0); }},
+        {"kind \"De51\"", [&] { game.runtime.create(Kind("De", 51), 0, 0); }},
+        {"kind \"Crwn\"", [&] { a.watchOverlap("Crwn"); }},
+        {"screen \"Tilte\"", [&] { game.runtime.gotoScreen("Tilte"); }},
+        {"screen \"Tilte\"", [&] { game.runtime.start("Tilte"); }},
+        {"sprite \"sNoSuch\"", [&] { a.setSprite("sNoSuch"); }},
+    };
+    for (const auto& [message, use] : uses) {
+        SCOPED_TRACE(message);
+        try {
+            use();
+            ADD_FAILURE() << "no failure";
+        } catch (const engine::UnknownName& unknown) {
+            EXPECT_EQ(std::string(unknown.what()), std::string("unknown ") + message);
+        }
+    }
 }
 
 TEST_F(RuntimeTest, AnimationAdvancesAfterDrawingAndLoops) {

@@ -4,6 +4,7 @@
 #include "platform/headless/HeadlessShell.hpp"
 #include "platform/sdl/Automation.hpp"
 #include "platform/sdl/SdlAudio.hpp"
+#include "state/ScreenNames.hpp"
 
 #include <stdexcept>
 
@@ -40,7 +41,7 @@ SdlLaunch::SdlLaunch(const LaunchSetup& setup) : parts_(std::make_unique<Parts>(
         // events left queued are the game's input to read, and it passes over them.
         platform::sdl::resizeWindow(p.program->canvas(), setup.windowWidth, setup.windowHeight);
     }
-    p.program->game().start("GameStart");
+    p.program->game().start(state::kTitleScreen);
 }
 
 SdlLaunch::~SdlLaunch() = default;
