@@ -2,6 +2,7 @@
 
 #include "engine/Runtime.hpp"
 #include "state/GameState.hpp"
+#include "state/ScreenNames.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,7 @@ void KenoTable::pressKind(std::string_view kind) {
 }
 
 void KenoTable::seatPlayer() {
-    game_.start("GameStart");
+    game_.start(state::kTitleScreen);
     state::GameState& s = game_.state();
     s.credit = kBalance;
     s.speedpick = 3;
