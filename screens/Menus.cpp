@@ -40,6 +40,8 @@ std::vector<engine::LayoutItem> titleLayout() {
     }
     layout.insert(layout.end(), {{kind::kInfo, at.info.x, at.info.y},
                                  {kind::kWebsite, at.website.x, at.website.y},
+                                 {kind::kVolume, at.volume.x, at.volume.y},
+                                 {kind::kEffects, at.effects.x, at.effects.y},
                                  {kind::kMusic, at.music.x, at.music.y}});
     return layout;
 }
@@ -64,6 +66,8 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         runtime.registerKind(std::string(look.name),
                              [&look] { return std::make_unique<ThemeButton>(look); });
     runtime.registerKind(kind::kMusic, make<MusicButton>());
+    runtime.registerKind(kind::kEffects, make<EffectsButton>());
+    runtime.registerKind(kind::kVolume, make<VolumeButton>());
     runtime.registerKind(kind::kWebsite,
                          [url = links.website] { return std::make_unique<WebsiteButton>(url); });
     runtime.registerKind(kind::kInfo,

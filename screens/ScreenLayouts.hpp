@@ -27,6 +27,9 @@ struct TitleLayout {
     double themeSwitchTop = 482;
     Place info{22, 556};
     Place website{104, 556};
+    // The sound buttons stand together at the right: the volume, the effects, the music.
+    Place volume{766, 556};
+    Place effects{848, 556};
     Place music{930, 556};
     Place logo{512, 124};
     double centreX = platform::kLogicalWidth / 2.0;

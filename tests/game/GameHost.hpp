@@ -61,6 +61,7 @@ public:
     bool exists(std::string_view kind) const { return game_->runtime().exists(kind); }
     engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
     state::GameState& state() { return game_->state(); }
+    state::SettingsFile& settings() { return game_->settings(); }
     const play::Round& round() const { return game_->round(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
