@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace platform {
+enum class Key;
 class Audio;
 class Canvas;
 class Random;
@@ -59,6 +60,9 @@ public:
     virtual void onDraw(platform::Canvas& canvas);
     // Presses inside the sprite box reach onPress only for kinds that answer true.
     virtual bool handlesPresses() const { return false; }
+    // A key the game reads (platform::Key), given to every living entity on the screen while no
+    // message box is up.
+    virtual void onKey(platform::Key /*key*/) {}
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

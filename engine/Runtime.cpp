@@ -290,6 +290,15 @@ void Runtime::runEvents() {
             }
             press(event.x, event.y);
             break;
+        case platform::InputEvent::Type::Key:
+            // Enter and Space answer an open message box like its OK button.
+            if (message_.showing()) {
+                if (event.key == platform::Key::Enter || event.key == platform::Key::Space)
+                    dismissMessage();
+                break;
+            }
+            giveKey(event.key);
+            break;
         }
     }
 }
@@ -308,6 +317,17 @@ void Runtime::press(double x, double y) {
     for (Entity* entity : pressed_)
         if (entity->alive_ && !message_.showing())
             entity->onPress();
+}
+
+void Runtime::giveKey(platform::Key key) {
+    // Like a press, the key goes to the entities there were when it came.
+    pressed_.clear();
+    for (const auto& entity : entities_)
+        if (entity->alive_)
+            pressed_.push_back(entity.get());
+    for (Entity* entity : pressed_)
+        if (entity->alive_ && !message_.showing())
+            entity->onKey(key);
 }
 
 void Runtime::runUpdates() {

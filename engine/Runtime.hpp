@@ -24,8 +24,9 @@
 #include <vector>
 
 namespace platform {
+enum class Key;
 struct InputEvent;
-}
+} // namespace platform
 
 namespace engine {
 
@@ -136,6 +137,7 @@ private:
     void runTimers();
     void runEvents();
     void press(double x, double y);
+    void giveKey(platform::Key key);
     void runUpdates();
     void runMovement();
     struct OverlapTargets {

@@ -6,6 +6,7 @@
 #include "play/BetButtons.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
+#include "play/KeyControls.hpp"
 #include "play/Kinds.hpp"
 #include "play/QuickPick.hpp"
 #include "play/SmallControls.hpp"
@@ -62,6 +63,7 @@ engine::ScreenDef layout() {
                                       {kind::kOpenButtonLong, at.creditButton}})
         items.push_back({kind, place.x, place.y});
     items.push_back({kind::kControllerGame, 0, 0});
+    items.push_back({kind::kKeyControls, 0, 0});
     return screen;
 }
 
@@ -77,6 +79,7 @@ void registerGameScreen(engine::Runtime& runtime, Round& round) {
     runtime.registerKind(kind::kSpeedPick, withRound<SpeedPick>(round));
     runtime.registerKind(kind::kOpenButtonLong, withRound<OpenButtonLong>(round));
     runtime.registerKind(kind::kHomeButton, withRound<HomeButton>(round));
+    runtime.registerKind(kind::kKeyControls, [] { return std::make_unique<KeyControls>(); });
     runtime.registerFamily(kind::kNormal, 1, kBoardNumbers,
                            [&round](int number) { return std::make_unique<Spot>(number, round); });
     runtime.registerKind(kind::kPayoutBox, prop(kind::kPayoutBox, assets::sprite::sPayoutBox));

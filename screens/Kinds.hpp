@@ -20,5 +20,7 @@ inline constexpr const char* kNoButton = "NoButton";
 inline constexpr const char* kControllerStats = "ControllerStats";
 inline constexpr const char* kMessageBox = "MessageBox";
 inline constexpr const char* kControllerHelp = "ControllerHelp";
+inline constexpr const char* kTitleKeys = "TitleKeys";
+inline constexpr const char* kStatsKeys = "StatsKeys";
 
 } // namespace screens::kind

@@ -1,4 +1,4 @@
-// Input that tests inject: presses at logical points, the back key, a quit request.
+// Input that tests inject: presses at logical points, the back key, other keys, a quit request.
 #pragma once
 
 #include "platform/Input.hpp"
@@ -17,6 +17,7 @@ public:
     void pressAt(double x, double y) { queued_.push_back({InputEvent::Type::Press, x, y}); }
     void pressBack() { queued_.push_back({InputEvent::Type::Back, 0, 0}); }
     void requestQuit() { queued_.push_back({InputEvent::Type::Quit, 0, 0}); }
+    void pressKey(Key key) { queued_.push_back({InputEvent::Type::Key, 0, 0, key}); }
 
 private:
     std::vector<InputEvent> queued_;

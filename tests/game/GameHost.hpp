@@ -52,6 +52,8 @@ public:
     void press(std::string_view kind);
     void pressAt(double x, double y);
     void pressBack();
+    // One key of the game's going down, and a frame stepped.
+    void pressKey(platform::Key key);
     void dismissMessage();
 
     void step(int frames = 1);
