@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
     setup.lockSaveFolder = !screenshot;
     if (screenshot)
         setup.rasterCacheFolder = std::string();
+    setup.rememberWindow = !screenshot;
     // Problems with the save file never stop play; they go to the log.
     setup.log = [](std::string_view line) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),
@@ -151,6 +152,7 @@ int main(int argc, char* argv[]) {
         .draw =
             [&] {
                 game.runtime().draw();
+                program.keepWindowSettings();
                 ++framesShown;
                 return framesShown != options->quitAfter.value_or(0);
             },

@@ -168,11 +168,24 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
                             (options.mode == WindowMode::Automatic && isPhoneOrTablet());
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    else
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (options.place) {
+        x = options.place->x;
+        y = options.place->y;
+        width = std::max(kMinimumWindowWidth, options.place->width);
+        height = std::max(kMinimumWindowHeight, options.place->height);
+        if (fullscreen)
+            canvas->windowedBefore_ = WindowRect{x, y, width, height};
+    } else if (!fullscreen) {
         fitToDesktop(width, height);
+    }
 #endif
-    canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+#ifdef __EMSCRIPTEN__
+    const int x = SDL_WINDOWPOS_CENTERED;
+    const int y = SDL_WINDOWPOS_CENTERED;
+#endif
+    canvas->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (canvas->window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -249,10 +262,52 @@ int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
     // Direct3D and phones can lose every texture; they are made again on the next frame.
     if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET)
         static_cast<SdlCanvas*>(canvas)->texturesLost_ = true;
+    // Noted here, turned over between frames: never inside SDL's own event pump.
+    if (isFullscreenKey(*event))
+        ++static_cast<SdlCanvas*>(canvas)->fullscreenToggles_;
     return 1;
 }
 
 std::uint32_t SdlCanvas::windowId() const { return SDL_GetWindowID(window_); }
+
+bool SdlCanvas::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlCanvas::setFullscreen(bool on) {
+    if (on == fullscreen())
+        return;
+    if (on)
+        if (const auto place = windowedPlace())
+            windowedBefore_ = place;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_VIDEO, "the window cannot %s full screen: %s",
+                    on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    if (!on && windowedBefore_) {
+        SDL_SetWindowSize(window_, windowedBefore_->width, windowedBefore_->height);
+        SDL_SetWindowPosition(window_, windowedBefore_->x, windowedBefore_->y);
+    }
+#endif
+    kept_ = false;
+}
+
+std::optional<WindowRect> SdlCanvas::windowedPlace() const {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
+                  SDL_WINDOW_HIDDEN)) != 0)
+        return std::nullopt;
+    WindowRect place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    return place;
+#endif
+}
 
 void SdlCanvas::setWindowIcon() {
     const SpriteInfo* icon = manifest_.find(assets::sprite::sIcon);
@@ -297,6 +352,8 @@ void SdlCanvas::updateScale() {
 }
 
 void SdlCanvas::beginFrame() {
+    if (const int toggles = fullscreenToggles_.exchange(0); toggles % 2 == 1)
+        setFullscreen(!fullscreen());
     updateScale();
     commands_.clear();
     textArena_.clear();

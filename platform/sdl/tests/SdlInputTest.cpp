@@ -216,6 +216,24 @@ TEST_F(SdlInputTest, TheGamesKeysArriveOnceEachAndAltEnterIsNotEnter) {
     }
 }
 
+TEST_F(SdlInputTest, F11AndAltEnterTurnFullScreenOverAtTheNextFrame) {
+    for (const auto& [key, modifiers] : {std::pair{SDL_SCANCODE_F11, Uint16{KMOD_NONE}},
+                                         {SDL_SCANCODE_RETURN, Uint16{KMOD_RALT}}}) {
+        SCOPED_TRACE(SDL_GetScancodeName(key));
+        const bool before = canvas_->fullscreen();
+        pushKeyWith(key, modifiers);
+        poll();
+        canvas_->beginFrame();
+        canvas_->endFrame();
+        EXPECT_NE(canvas_->fullscreen(), before);
+        pushKeyWith(key, modifiers);
+        poll();
+        canvas_->beginFrame();
+        canvas_->endFrame();
+        EXPECT_EQ(canvas_->fullscreen(), before);
+    }
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowAndTheSystemEndingTheAppAreQuit) {
     for (const Uint32 type : {Uint32{SDL_QUIT}, Uint32{SDL_APP_TERMINATING}}) {
         SCOPED_TRACE(type);
