@@ -70,6 +70,8 @@ std::string rasterCacheFolderFor(const SdlProgramSetup& setup, const std::string
 // Half a second of frames: a window being dragged or resized is written once it comes to rest.
 constexpr int kWindowSettleFrames = 30;
 
+#ifndef __EMSCRIPTEN__
+
 platform::sdl::WindowRect rectOf(const state::WindowPlace& at) {
     return {at.x, at.y, at.width, at.height};
 }
@@ -90,6 +92,7 @@ void placeWindow(const state::Settings& settings, platform::sdl::CanvasOptions& 
     if (settings.fullscreen)
         options.mode = platform::sdl::WindowMode::Fullscreen;
 }
+#endif
 
 } // namespace
 
