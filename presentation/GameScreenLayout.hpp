@@ -36,9 +36,10 @@ inline constexpr double kFallPerFrame = 8;
 inline constexpr double kRowHeight = 40;
 inline constexpr Point kBigBall{760, 5};
 
-// The Surge flash at the top of the screen, and the end-of-game marker.
+// The Surge flash at the top of the screen, and the end-of-game marker beside the big ball, on its
+// upper left rim and clear of its number.
 inline constexpr Point kBonusFlash{430, -3};
-inline constexpr Point kCrown{0, 0};
+inline constexpr Point kCrown{730, 0};
 
 // One labelled meter on its panel: the label left-aligned at `labelLeft`, the figure
 // right-aligned in its room, which starts past the label (and past the unit sign of the balance
