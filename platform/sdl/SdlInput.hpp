@@ -34,6 +34,9 @@ public:
     // Takes what SDL has (one pump of the system's events) and every event queued, without
     // pumping again while it reads.
     void poll(std::vector<InputEvent>& out) override;
+    // Read from SDL's own record of the buttons, which it keeps for the releases its filter
+    // drops; a touch counts, as SDL presses the left button for it.
+    bool pointerDown() const override { return pointerDown_; }
 
 private:
     // SDL's event filter, run as each event is made, on the thread that makes it.
@@ -43,6 +46,7 @@ private:
     std::atomic<bool> quitAsked_{false};
     std::atomic<int> pressesHeld_{0}; // admitted since the last poll
     std::atomic<int> backsHeld_{0};
+    bool pointerDown_ = false;
 };
 
 } // namespace platform::sdl

@@ -78,6 +78,15 @@ void GameHost::press(std::string_view kind) {
     step();
 }
 
+void GameHost::hold(std::string_view kind) {
+    const engine::Entity* entity = find(kind);
+    ASSERT_NE(entity, nullptr) << "no " << kind << " on " << screen();
+    const auto box = entity->box();
+    ASSERT_TRUE(box) << kind << " has no sprite to press";
+    input_.holdAt((box->left + box->right) / 2, (box->top + box->bottom) / 2);
+    step();
+}
+
 void GameHost::pressAt(double x, double y) { input_.pressAt(x, y); }
 
 void GameHost::pressBack() {

@@ -50,6 +50,9 @@ public:
 
     // Presses the middle of the first entity of `kind`; the test fails if there is none.
     void press(std::string_view kind);
+    // The same, with the pointer kept down until release().
+    void hold(std::string_view kind);
+    void release() { input_.release(); }
     void pressAt(double x, double y);
     void pressBack();
     void dismissMessage();
