@@ -59,6 +59,9 @@ public:
     virtual void onDraw(platform::Canvas& canvas);
     // Presses inside the sprite box reach onPress only for kinds that answer true.
     virtual bool handlesPresses() const { return false; }
+    // While a kind answers true, every press anywhere on the canvas and the back key reach its
+    // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
+    virtual bool takesEveryPress() const { return false; }
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

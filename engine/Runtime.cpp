@@ -271,7 +271,7 @@ void Runtime::runEvents() {
             // The back key answers an open message box like its OK button.
             if (message_.showing())
                 dismissMessage();
-            else
+            else if (!pressTaken())
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
@@ -282,10 +282,20 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            press(event.x, event.y);
+            if (!pressTaken())
+                press(event.x, event.y);
             break;
         }
     }
+}
+
+bool Runtime::pressTaken() {
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->takesEveryPress()) {
+            entity->onPress();
+            return true;
+        }
+    return false;
 }
 
 void Runtime::press(double x, double y) {

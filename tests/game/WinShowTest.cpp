@@ -1,11 +1,15 @@
 // A win's show is drawn, never played: the save file is written at the same frames with the same
 // values as a game without it would write, and a press during the count-up finishes the count
 // without touching the game.
+#include "presentation/WinShow.hpp"
+
 #include "GameHost.hpp"
+#include "engine/Frames.hpp"
 #include "platform/os/PosixFileIo.hpp"
 #include "support/DrawPrediction.hpp"
 #include "support/TempFolder.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -173,6 +177,115 @@ TEST(WinShow, SaveWritesKeepTheirFramesAndValues) {
         played.game().step(2);
         EXPECT_EQ(played.writes(), expected.writes);
     }
+}
+
+const WinCase kWins[] = {
+    {WinKind::Ordinary, 5, 3, false, 1},
+    {WinKind::Jackpot, 6, 6, false, 2},
+    {WinKind::Surge, 5, 4, true, 3},
+};
+
+std::string bytesOf(const state::GameState& s) {
+    static_assert(std::is_trivially_copyable_v<state::GameState>);
+    return {reinterpret_cast<const char*>(&s), sizeof s};
+}
+
+TEST(WinShow, APressDuringTheCountFinishesItAndDoesNothingElse) {
+    for (const WinCase& win : kWins)
+        for (const bool backKey : {false, true}) {
+            SCOPED_TRACE(testing::Message() << win.spots << " spots, " << win.hits << " hits"
+                                            << (backKey ? ", back key" : ", press on START"));
+            PlayedWin played(win);
+            GameHost& game = played.game();
+            game.step(3);
+            const presentation::WinShow* show = game.round().winShow();
+            ASSERT_NE(show, nullptr);
+            ASSERT_TRUE(show->counting());
+            ASSERT_LT(show->shownPaid(), game.state().paid);
+            const std::string before = bytesOf(game.state());
+            const int selects = game.sounds().timesPlayed("MenuSelect");
+            if (backKey) {
+                game.pressBack();
+            } else {
+                const auto start = game.find("StartRoll")->box();
+                game.pressAt((start->left + start->right) / 2, (start->top + start->bottom) / 2);
+                game.step();
+            }
+            EXPECT_FALSE(show->counting());
+            EXPECT_EQ(show->shownPaid(), game.state().paid);
+            EXPECT_EQ(bytesOf(game.state()), before) << "the press changed the game";
+            EXPECT_EQ(game.sounds().timesPlayed("MenuSelect"), selects);
+            EXPECT_EQ(game.phase(), play::Phase::Result);
+            EXPECT_EQ(game.screen(), "ClassicRoom");
+            game.step();
+            EXPECT_TRUE(game.drewText(std::to_string(static_cast<int>(game.state().credits))));
+        }
+}
+
+TEST(WinShow, MetersAndBannerCountUpWithTicksTheSurgeShownInWords) {
+    for (const WinCase& win : kWins) {
+        SCOPED_TRACE(testing::Message() << win.spots << " spots, " << win.hits << " hits");
+        PlayedWin played(win);
+        GameHost& game = played.game();
+        const state::GameState& s = game.state();
+        const presentation::WinShow* show = game.round().winShow();
+        ASSERT_NE(show, nullptr);
+        const int ticksBefore = game.sounds().timesPlayed("CountTick");
+        std::vector<std::string> banners;
+        double lastShown = -1;
+        int frames = 0;
+        while (show->counting() && frames < 600) {
+            game.step();
+            ++frames;
+            EXPECT_GE(show->shownPaid(), lastShown) << "the count never goes back";
+            lastShown = show->shownPaid();
+            for (const std::string& text : game.textsDrawn())
+                if ((text.starts_with("WIN ") || text.starts_with("SURGE")) &&
+                    (banners.empty() || banners.back() != text))
+                    banners.push_back(text);
+        }
+        EXPECT_LE(frames, engine::frames(4.0));
+        EXPECT_GE(game.sounds().timesPlayed("CountTick") - ticksBefore, 1);
+        EXPECT_EQ(banners.back(), "WIN " + std::to_string(static_cast<int>(s.paid)) + " CREDITS");
+        const std::string base = "WIN " + std::to_string(static_cast<int>(s.paid / 4)) + " CREDITS";
+        const auto surge = std::find(banners.begin(), banners.end(), "SURGE x4");
+        EXPECT_EQ(surge != banners.end(), win.surge);
+        if (win.surge) {
+            EXPECT_NE(std::find(banners.begin(), surge, base), surge) << "the win before the x4";
+        }
+    }
+}
+
+TEST(WinShow, CountTimeSuitsTheWinAndTheSpeed) {
+    using presentation::timelineFor;
+    const auto seconds = [](const presentation::WinFigures& f) {
+        return timelineFor(f).countEnd() / static_cast<double>(engine::kFramesPerSecond);
+    };
+    const presentation::WinFigures small{.paid = 5, .bet = 5};
+    const presentation::WinFigures jackpot{.paid = 2500, .bet = 5, .jackpot = true};
+    const presentation::WinFigures largest{
+        .paid = 200000, .multiplier = 4, .bet = 10, .jackpot = true};
+    EXPECT_LT(seconds(small), 0.5);
+    EXPECT_GT(seconds(jackpot), 2.0);
+    EXPECT_LE(seconds(largest), 4.0);
+    for (const auto& figures : {small, jackpot, largest}) {
+        auto fast = figures;
+        fast.speed = 3;
+        EXPECT_LT(seconds(fast), seconds(figures)) << figures.paid;
+    }
+}
+
+TEST(WinShow, ALossStaysQuiet) {
+    GameHost game(Seed{kSeed});
+    game.startOnGameScreen();
+    game.press("BetOne");
+    for (int k : marksFor(predictDraw(kSeed), 5, 0, false))
+        game.pressSpot(k);
+    game.press("StartRoll");
+    ASSERT_TRUE(game.finishGame());
+    game.step(120);
+    EXPECT_EQ(game.round().winShow(), nullptr);
+    EXPECT_EQ(game.sounds().timesPlayed("CountTick"), 0);
 }
 
 } // namespace

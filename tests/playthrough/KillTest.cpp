@@ -230,6 +230,14 @@ private:
 
     // A click on a point of `kind` that no other control covers, and the frame that takes it.
     void press(const std::string& kind) {
+        // A press while a win counts up only finishes the count: the player lets it run out.
+        for (bool counting = true; counting;) {
+            counting = false;
+            runtime().forEach(
+                [&](engine::Entity& e) { counting = counting || e.takesEveryPress(); });
+            if (counting)
+                step();
+        }
         engine::Entity* target = runtime().find(kind);
         if (target == nullptr)
             lost("no " + kind + " to press");

@@ -126,6 +126,7 @@ private:
     void pressQuickPick(int spots);
     bool startGame();
     void finishGame();
+    void waitOutWinCount();
     void probeDuringDraw();
     void abandonGame(int balls);
     void checkBalance(const std::string& when);
@@ -353,6 +354,7 @@ void Player::step(int frames) {
 }
 
 void Player::press(const std::string& kind) {
+    waitOutWinCount();
     engine::Entity* target = runtime().find(kind);
     check(target != nullptr, "no " + kind + " on " + screen());
     const std::optional<engine::Box> box = target->box();
@@ -385,6 +387,18 @@ void Player::press(const std::string& kind) {
                                          number(y) + ") landed at (" + std::to_string(at.x) + ", " +
                                          std::to_string(at.y) + ")");
     step();
+}
+
+// A press while a win counts up only finishes the count: the player lets it run out.
+void Player::waitOutWinCount() {
+    for (int frame = 0; frame < 600; ++frame) {
+        bool counting = false;
+        runtime().forEach([&](engine::Entity& e) { counting = counting || e.takesEveryPress(); });
+        if (!counting)
+            return;
+        step();
+    }
+    check(false, "a win's count-up never ended");
 }
 
 void Player::pressOk() {
