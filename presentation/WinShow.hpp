@@ -39,7 +39,7 @@ WinTimeline timelineFor(const WinFigures& figures);
 class WinShow final : public engine::Entity {
 public:
     static constexpr int kDepth = -12;    // over the board, the Surge's strike and the meters
-    static constexpr int kTickFrames = 4; // a CountTick every fourth frame of a count
+    static constexpr int kTickFrames = 6; // a CountTick every sixth frame of a count
 
     WinShow();
 

@@ -161,8 +161,8 @@ const Overlap kOverlaps[] = {
     {"LossThenHits", "BackgroundMusic1", {"Lose"}, "Ding"},
     {"HorrorSurgeJackpotThenHits", "BackgroundMusic2", {"WinJackpot", "Lightning"}, "Ding"},
     {"HorrorLossThenHits", "BackgroundMusic2", {"Ghostly"}, "Ding"},
-    // A Surge jackpot's count-up: a tick every fourth frame under the fanfare and the thunder.
-    {"SurgeJackpotCountUp", "BackgroundMusic1", {"WinJackpot", "Lightning"}, "CountTick", true, 4},
+    // A Surge jackpot's count-up: a tick every sixth frame under the fanfare and the thunder.
+    {"SurgeJackpotCountUp", "BackgroundMusic1", {"WinJackpot", "Lightning"}, "CountTick", true, 6},
     // Beyond what play can bring about: all sixteen channels starting loud effects at once.
     {"EveryChannelAtOnce",
      "BackgroundMusic1",

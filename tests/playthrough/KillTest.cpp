@@ -229,8 +229,9 @@ private:
     }
 
     // A click on a point of `kind` that no other control covers, and the frame that takes it.
-    void press(const std::string& kind) {
-        // A press while a win counts up only finishes the count: the player lets it run out.
+    // A press or the back key while a win counts up only finishes the count: the player lets it
+    // run out.
+    void waitOutWinCount() {
         for (bool counting = true; counting;) {
             counting = false;
             runtime().forEach(
@@ -238,6 +239,10 @@ private:
             if (counting)
                 step();
         }
+    }
+
+    void press(const std::string& kind) {
+        waitOutWinCount();
         engine::Entity* target = runtime().find(kind);
         if (target == nullptr)
             lost("no " + kind + " to press");
@@ -266,6 +271,7 @@ private:
     }
 
     void pressBack() {
+        waitOutWinCount();
         launch_.pressBackKey(chance(50) ? playthrough::BackKey::Escape
                                         : playthrough::BackKey::Backspace);
         step();

@@ -409,6 +409,7 @@ void Player::pressOk() {
 }
 
 void Player::pressBack() {
+    waitOutWinCount();
     const bool escape = backPresses_++ % 2 == 0;
     ++backKeys_[escape ? 0 : 1];
     launch_->pressBackKey(escape ? BackKey::Escape : BackKey::Backspace);
