@@ -62,6 +62,9 @@ public:
     // The sprite frame that shows this entity pushed in at the frame it shows now; none for an
     // entity without a pressed look.
     virtual std::optional<int> pressedFrame() const { return std::nullopt; }
+    // While a kind answers true, every press anywhere on the canvas and the back key reach its
+    // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
+    virtual bool takesEveryPress() const { return false; }
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

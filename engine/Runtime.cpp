@@ -282,7 +282,7 @@ void Runtime::runEvents() {
             // The back key answers an open message box like its OK button.
             if (message_.showing())
                 dismissMessage();
-            else
+            else if (!pressTaken())
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
@@ -293,7 +293,8 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            press(event.x, event.y);
+            if (!pressTaken())
+                press(event.x, event.y);
             break;
         }
     }
@@ -307,6 +308,15 @@ void Runtime::showPress(Entity& entity) {
 bool Runtime::showsPress(const Entity& entity) const {
     return pressLook_.entity == &entity &&
            (pressLook_.held || frameNumber_ - pressLook_.since < kPressLookFrames);
+}
+
+bool Runtime::pressTaken() {
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->takesEveryPress()) {
+            entity->onPress();
+            return true;
+        }
+    return false;
 }
 
 void Runtime::press(double x, double y) {

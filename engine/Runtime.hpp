@@ -144,6 +144,8 @@ private:
     void runTimers();
     void runEvents();
     void press(double x, double y);
+    // Hands a press or the back key to the first entity that takes every press; false when none.
+    bool pressTaken();
     void runUpdates();
     void runMovement();
     struct OverlapTargets {

@@ -41,6 +41,16 @@ inline constexpr Point kBigBall{760, 5};
 inline constexpr Point kBonusFlash{430, -3};
 inline constexpr Point kCrown{730, 0};
 
+// A win's banner, by its centre: it opens over the board's middle strip (between the tiles of the
+// fourth and fifth rows, y 296..335) and settles at the strip's left end, x 212..384, clear of
+// the prompt centred at 532.
+inline constexpr Point kWinBanner{532, 316};
+inline constexpr Point kWinBannerSettled{298, 316};
+// A jackpot's coins fall across the board, x 215..850, and are gone past y 560.
+inline constexpr double kCoinsLeft = 215;
+inline constexpr double kCoinsRight = 850;
+inline constexpr double kCoinsGone = 560;
+
 // One labelled meter on its panel: the label left-aligned at `labelLeft`, the figure
 // right-aligned in its room, which starts past the label (and past the unit sign of the balance
 // button under CREDIT).
