@@ -11,8 +11,26 @@ namespace engine {
 
 void Entity::onDraw(platform::Canvas& canvas) {
     if (sprite_ != nullptr)
-        canvas.drawSprite(sprite_->name, static_cast<int>(std::floor(frame_)), x_, y_);
+        canvas.drawSprite(sprite_->name, shownFrame(), x_, y_);
 }
+
+bool Entity::hasFrame(int frame) const {
+    return sprite_ != nullptr && frame >= 0 && frame < sprite_->frames;
+}
+
+int Entity::shownFrame() const {
+    if (pressLookOn()) {
+        // A sprite drawn before its pressed frame existed simply shows no press.
+        const std::optional<int> pressed = pressedFrame();
+        if (pressed && hasFrame(*pressed))
+            return *pressed;
+    }
+    return static_cast<int>(std::floor(frame_));
+}
+
+bool Entity::pressLookOn() const { return runtime_ != nullptr && runtime_->showsPress(*this); }
+
+void Entity::showPress() { runtime().showPress(*this); }
 
 void Entity::setSprite(std::string_view name) {
     if (runtime_ == nullptr) {

@@ -63,6 +63,12 @@ public:
     // A key the game reads (platform::Key), given to every living entity on the screen while no
     // message box is up.
     virtual void onKey(platform::Key /*key*/) {}
+    // The sprite frame that shows this entity pushed in at the frame it shows now; none for an
+    // entity without a pressed look.
+    virtual std::optional<int> pressedFrame() const { return std::nullopt; }
+    // While a kind answers true, every press anywhere on the canvas and the back key reach its
+    // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
+    virtual bool takesEveryPress() const { return false; }
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }
@@ -80,9 +86,20 @@ public:
     const platform::SpriteInfo* spriteInfo() const { return sprite_; }
     double frame() const { return frame_; }
     void setFrame(double frame) { frame_ = frame; }
-    // Sprite frames advanced per game frame, after drawing; the animation loops.
+    // Sprite frames advanced per game frame, after drawing; the animation loops over the first
+    // `loopFrames` frames of the sprite (all of them when 0 or more than it has).
     double animationSpeed() const { return animationSpeed_; }
-    void setAnimationSpeed(double framesPerFrame) { animationSpeed_ = framesPerFrame; }
+    void setAnimationSpeed(double framesPerFrame, int loopFrames = 0) {
+        animationSpeed_ = framesPerFrame;
+        loopFrames_ = loopFrames;
+    }
+    // Whether the sprite has frame `frame`.
+    bool hasFrame(int frame) const;
+    // The frame drawn: the pressed frame while the press look is on and the sprite has that
+    // frame, else the current frame.
+    int shownFrame() const;
+    // Whether this entity shows a press it accepted: see Runtime::showPress.
+    bool pressLookOn() const;
 
     // Straight-line motion, pixels per frame.
     void setMotion(double dx, double dy) {
@@ -119,6 +136,8 @@ protected:
     platform::Shell& shell() const;
     platform::Random& random() const;
     void destroy();
+    // Called by a control as it accepts a press, never for one it refuses.
+    void showPress();
 
 private:
     friend class Runtime;
@@ -133,6 +152,7 @@ private:
     std::string pendingSprite_; // named before the entity joined a runtime
     double frame_ = 0;
     double animationSpeed_ = 1;
+    int loopFrames_ = 0;
     double dx_ = 0, dy_ = 0;
     bool visible_ = true;
     int depth_ = 0;

@@ -107,6 +107,8 @@ void Runtime::destroy(Entity& entity) {
     if (!entity.alive_)
         return;
     entity.alive_ = false;
+    if (pressLook_.entity == &entity)
+        pressLook_ = {};
     sweepNeeded_ = true;
     entity.onDestroy();
 }
@@ -153,6 +155,8 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     // The old object may be running the handler that asked for the change: keep it alive
     // (but dead to events) until the frame ends.
     entity.alive_ = false;
+    if (pressLook_.entity == &entity)
+        pressLook_.entity = &changed;
     retired_.push_back(std::move(*slot));
     *slot = std::move(replacement);
     return changed;
@@ -187,6 +191,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
         entity->alive_ = false;
     retired_.clear();
     entities_.clear();
+    pressLook_ = {};
     if (message_.showing())
         message_.dismiss();
     screen_ = &screen;
@@ -277,7 +282,7 @@ void Runtime::runEvents() {
             // The back key answers an open message box like its OK button.
             if (message_.showing())
                 dismissMessage();
-            else
+            else if (!pressTaken())
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
@@ -288,7 +293,8 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            press(event.x, event.y);
+            if (!pressTaken())
+                press(event.x, event.y);
             break;
         case platform::InputEvent::Type::Key:
             // Enter and Space answer an open message box like its OK button.
@@ -301,6 +307,25 @@ void Runtime::runEvents() {
             break;
         }
     }
+    pressLook_.held = pressLook_.held && services_.input.pointerDown();
+}
+
+void Runtime::showPress(Entity& entity) {
+    pressLook_ = {&entity, frameNumber_, services_.input.pointerDown()};
+}
+
+bool Runtime::showsPress(const Entity& entity) const {
+    return pressLook_.entity == &entity &&
+           (pressLook_.held || frameNumber_ - pressLook_.since < kPressLookFrames);
+}
+
+bool Runtime::pressTaken() {
+    for (const auto& entity : entities_)
+        if (entity->alive_ && entity->takesEveryPress()) {
+            entity->onPress();
+            return true;
+        }
+    return false;
 }
 
 void Runtime::press(double x, double y) {
@@ -317,6 +342,12 @@ void Runtime::press(double x, double y) {
     for (Entity* entity : pressed_)
         if (entity->alive_ && !message_.showing())
             entity->onPress();
+}
+
+void Runtime::pressAsClicked(Entity& entity) {
+    if (!entity.alive_ || message_.showing() || pressTaken())
+        return;
+    entity.onPress();
 }
 
 void Runtime::giveKey(platform::Key key) {
@@ -442,7 +473,9 @@ void Runtime::animate() {
     for (const auto& entity : entities_) {
         if (!entity->alive_ || entity->animationSpeed_ == 0 || entity->sprite_ == nullptr)
             continue;
-        const double frames = entity->sprite_->frames;
+        const int all = entity->sprite_->frames;
+        const double frames =
+            entity->loopFrames_ > 0 && entity->loopFrames_ < all ? entity->loopFrames_ : all;
         double next = entity->frame_ + entity->animationSpeed_;
         if (next >= frames || next < 0)
             next -= frames * std::floor(next / frames);

@@ -110,6 +110,18 @@ public:
     // button) may call it at any time.
     void goBack();
 
+    // The press look: a control that accepts a press shows it pushed in while the pointer stays
+    // down and for at least kPressLookFrames frames from the press (0.1 s), so that a quick tap
+    // on a phone is seen too. One control shows it at a time: the one that accepted the latest
+    // press. It follows the control through a change of kind and ends with it or its screen.
+    static constexpr int kPressLookFrames = 6;
+    void showPress(Entity& entity);
+    bool showsPress(const Entity& entity) const;
+
+    // Presses `entity` as a click on it does: unless an entity takes every press (which then
+    // gets it instead). For keys that stand for a control.
+    void pressAsClicked(Entity& entity);
+
     // The modal message box: while it is up nothing else on the screen advances or reacts;
     // `afterOk` runs when the player dismisses it.
     void showMessage(std::string text, std::function<void()> afterOk = {});
@@ -138,6 +150,8 @@ private:
     void runEvents();
     void press(double x, double y);
     void giveKey(platform::Key key);
+    // Hands a press or the back key to the first entity that takes every press; false when none.
+    bool pressTaken();
     void runUpdates();
     void runMovement();
     struct OverlapTargets {
@@ -178,6 +192,12 @@ private:
     std::vector<OverlapTargets> overlapTargets_;
     std::vector<platform::InputEvent> events_;
     ModalMessage message_;
+    struct PressLook {
+        const Entity* entity = nullptr;
+        long since = 0; // the frame of the press
+        bool held = false;
+    };
+    PressLook pressLook_;
     long frameNumber_ = 0;
     long clock_ = 0;
     long nextSerial_ = 0;

@@ -32,6 +32,10 @@ public:
     // may drop the surplus of a flood (a few presses a frame are kept), but a Quit asked for is
     // always in the next call.
     virtual void poll(std::vector<InputEvent>& out) = 0;
+
+    // Whether the pointer (the left mouse button, or a finger on a touch screen) is still down,
+    // as of the last poll.
+    virtual bool pointerDown() const = 0;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@ namespace play {
 void Button::onPress() {
     if (!enabled())
         return;
+    showPress();
     audio().play(assets::sound::MenuSelect);
     accept();
 }

@@ -1,5 +1,6 @@
 // A control of the game screen with one enabling test, run for its look every frame and again
-// when it is pressed. Controls ask the round what phase the game is in.
+// when it is pressed. Controls ask the round what phase the game is in. An accepted press shows
+// the control pushed in (the runtime's press look); a refused one shows nothing.
 #pragma once
 
 #include "engine/Entity.hpp"
@@ -10,14 +11,20 @@ class Round;
 
 class Button : public engine::Entity {
 public:
-    Button(engine::Kind kind, const char* sprite, Round& round)
-        : engine::Entity(kind), round_(round) {
+    // The bet row's frames: 0 enabled, 1 greyed out, 2 pressed.
+    static constexpr int kEnabledFrame = 0;
+    static constexpr int kGreyedFrame = 1;
+    static constexpr int kBetRowPressedFrame = 2;
+
+    Button(engine::Kind kind, const char* sprite, Round& round,
+           int pressedFrame = kBetRowPressedFrame)
+        : engine::Entity(kind), round_(round), pressedFrame_(pressedFrame) {
         setSprite(sprite);
         setAnimationSpeed(0);
     }
 
-    // Frame 0 when a press would be accepted, frame 1 when not.
-    void onUpdate() override { setFrame(enabled() ? 0 : 1); }
+    void onUpdate() override { setFrame(enabled() ? kEnabledFrame : kGreyedFrame); }
+    std::optional<int> pressedFrame() const override { return pressedFrame_; }
 
     // A refused press does nothing at all; an accepted one plays MenuSelect before anything else.
     void onPress() override;
@@ -30,6 +37,7 @@ protected:
 
 private:
     Round& round_;
+    int pressedFrame_;
 };
 
 } // namespace play

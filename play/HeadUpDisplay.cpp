@@ -7,9 +7,11 @@
 #include "play/Paytable.hpp"
 #include "play/Round.hpp"
 #include "presentation/GameScreenLayout.hpp"
+#include "presentation/WinShow.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -34,8 +36,20 @@ constexpr BannerLine kBanner[] = {
 };
 static_assert(std::size(kBanner) == kLayout.bannerTops.size());
 
+// The light behind a paytable row: the row of the hits so far while the balls come, the row that
+// paid once a game has won.
+constexpr std::uint8_t kReachedRowAlpha = 0x30;
+constexpr std::uint8_t kWonRowAlpha = 0x70;
+
+void lightRow(platform::Canvas& canvas, const theme::HudPalette& colours, double top, bool won) {
+    platform::Color light = colours.banner;
+    light.a = won ? kWonRowAlpha : kReachedRowAlpha;
+    canvas.fillRect(kLayout.panelLeft - 8, top - 3, kLayout.panelRight - kLayout.panelLeft + 14,
+                    kLayout.panelRowSpacing - 2, light);
+}
+
 void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
-                       const theme::HudPalette& colours) {
+                       const theme::HudPalette& colours, Phase phase) {
     canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kLayout.panelLeft,
                     kLayout.panelHeadingTop);
     canvas.drawText("WIN", FontRole::Standard, colours.label, Align::Right, kLayout.panelRight,
@@ -46,8 +60,11 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
     const int first = leastWinningHits(spots);
     if (first == 0)
         return;
+    const bool won = phase == Phase::Result && s.paid > 0;
     for (int hits = first; hits <= spots; ++hits) {
         const double top = kLayout.panelFirstRowTop + kLayout.panelRowSpacing * (hits - first);
+        if (s.hit == hits && (won || phase == Phase::Drawing))
+            lightRow(canvas, colours, top, won);
         canvas.drawText(engine::numberText(hits), FontRole::Standard, colours.panelText,
                         Align::Left, kLayout.panelLeft, top);
         canvas.drawText(
@@ -73,7 +90,8 @@ void drawBanner(platform::Canvas& canvas, const theme::HudPalette& colours) {
 
 } // namespace
 
-void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase) {
+void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase,
+                       const presentation::WinShow* win) {
     const theme::HudPalette& colours = theme::byStoredValue(s.theme).palette.hud;
 
     // The labels, then the denomination, then the figures.
@@ -92,18 +110,24 @@ void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phas
         return engine::numberFigure(value, meter.figure.characters);
     };
     figure(kLayout.bet, number(kLayout.bet, s.bet));
-    figure(kLayout.paid, number(kLayout.paid, s.paid));
+    // While a win counts up, the meters show the part of it counted so far.
+    const bool counting = win != nullptr && win->counting() && win->paid() == s.paid;
+    const double paidShown = counting ? win->shownPaid() : s.paid;
+    const double creditShown =
+        counting ? wholeCents(s.credit - wholeCents((s.paid - paidShown) * s.denom2)) : s.credit;
+    figure(kLayout.paid, number(kLayout.paid, paidShown));
     figure(kLayout.marked, number(kLayout.marked, s.numberspicked));
     figure(kLayout.hit, number(kLayout.hit, s.hit));
-    figure(kLayout.credit, s.showcredits == 1
-                               ? number(kLayout.credit, s.credits)
-                               : engine::dollarFigure(s.credit, kLayout.credit.figure.characters));
+    figure(kLayout.credit,
+           s.showcredits == 1
+               ? number(kLayout.credit, counting ? creditsFor(creditShown, s.denom2) : s.credits)
+               : engine::dollarFigure(creditShown, kLayout.credit.figure.characters));
 
     if (phase != Phase::Drawing)
         canvas.drawText(s.session == 0 ? kFirstPrompt : kLaterPrompt, FontRole::Standard,
                         colours.prompt, Align::Centre, kLayout.promptCentre, kLayout.promptTop);
 
-    drawPaytablePanel(canvas, s, colours);
+    drawPaytablePanel(canvas, s, colours, phase);
 
     if (s.egg1 == 4)
         canvas.drawText("BONUS x" + engine::numberText(s.egg1), FontRole::Standard, colours.bonus,

@@ -84,7 +84,7 @@ KeyControls::KeyControls(std::function<void()> autoplay)
 
 void KeyControls::pressControl(std::string_view kind) {
     if (engine::Entity* control = runtime().find(kind))
-        control->onPress();
+        runtime().pressAsClicked(*control);
 }
 
 void KeyControls::onKey(platform::Key key) {

@@ -10,7 +10,9 @@
 #include "presentation/GameScreenLayout.hpp"
 #include "presentation/Kinds.hpp"
 #include "presentation/Surge.hpp"
+#include "presentation/SurgeSocket.hpp"
 #include "presentation/Tube.hpp"
+#include "presentation/WinShow.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 #include "theme/Theme.hpp"
@@ -30,6 +32,11 @@ state::GameState& Round::state() const { return runtime_.services().state; }
 void Round::beginVisit() {
     quickPicking_ = false;
     resultMarked_ = false;
+    presentation::placeSurgeSocket(runtime_);
+}
+
+const presentation::WinShow* Round::winShow() const {
+    return static_cast<const presentation::WinShow*>(runtime_.find(presentation::kind::kWinShow));
 }
 
 Phase Round::phase() const {
@@ -72,7 +79,8 @@ void Round::clearLastGame(engine::Entity& timers) {
     timers.setTimer(kClearBigBall, 1);
     timers.setTimer(kEmptyTube, 1);
     removeResultMarker();
-    for (const char* marker : {presentation::kind::kWhiteStrike, presentation::kind::kBonusFlash})
+    for (const char* marker : {presentation::kind::kWhiteStrike, presentation::kind::kBonusFlash,
+                               presentation::kind::kWinShow})
         runtime_.destroyAll(marker);
     clearLastResult(state());
 }
@@ -144,8 +152,23 @@ void Round::evaluate() {
             presentation::pickWhiteLight(runtime_, s);
             audio.play(assets::sound::Lightning);
         }
+        if (settled.won)
+            showWin(settled);
     }
     releaseGame(s);
+}
+
+// The win is paid and saved; its show only tells it.
+void Round::showWin(const Settlement& settled) {
+    const state::GameState& s = state();
+    auto& show =
+        static_cast<presentation::WinShow&>(runtime_.create(presentation::kind::kWinShow, 0, 0));
+    show.begin({.paid = s.paid,
+                .multiplier = s.egg1,
+                .bet = s.bet,
+                .denom2 = s.denom2,
+                .jackpot = settled.jackpot,
+                .speed = s.speedpick});
 }
 
 void Round::removeResultMarker() {

@@ -19,7 +19,13 @@ namespace state {
 struct GameState;
 }
 
+namespace presentation {
+class WinShow;
+}
+
 namespace play {
+
+struct Settlement;
 
 enum class Phase {
     Betting,      // no game runs: bet and marks may change
@@ -44,7 +50,8 @@ public:
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 
-    // The game screen starts: no game, no Quick Pick, no marker from an earlier visit.
+    // The game screen starts: no game, no Quick Pick, no marker from an earlier visit; the Surge
+    // ball's socket waits at the top of the tube.
     void beginVisit();
 
     Phase phase() const;
@@ -52,6 +59,8 @@ public:
     // Quick Pick placing.
     bool mayStart() const;
     bool quickPickPlacing() const { return quickPicking_; }
+    // The show of the last game's win while it is on the screen, else null.
+    const presentation::WinShow* winShow() const;
     // The first bet press after a game: the end-of-game marker is up and no bet button was
     // pressed since the game ended.
     bool firstBetPressAfterGame() const;
@@ -74,6 +83,7 @@ private:
     void chargeAndDraw(engine::Entity& timers);
     void drawTick(engine::Entity& timers);
     void evaluate();
+    void showWin(const Settlement& settled);
     void removeResultMarker();
 
     engine::Runtime& runtime_;

@@ -6,6 +6,8 @@
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
 
+#include <optional>
+
 namespace play {
 
 void SpeedPick::onUpdate() {
@@ -13,6 +15,8 @@ void SpeedPick::onUpdate() {
     if (speed == 1 || speed == 2 || speed == 3)
         setFrame(speed - 1);
 }
+
+std::optional<int> SpeedPick::pressedFrame() const { return static_cast<int>(frame()) + kSpeeds; }
 
 bool SpeedPick::enabled() const { return state().ispicking != 1 && !round().quickPickPlacing(); }
 

@@ -12,18 +12,22 @@ StartRoll::StartRoll(Round& round) : engine::Entity(engine::Kind(kind::kStartRol
 }
 
 void StartRoll::onUpdate() {
-    // The button stands still on frame 0 exactly while a press on it would be refused.
+    // The button shows its disabled look exactly while a press on it would be refused; a sprite
+    // without that frame stands still on frame 0 instead.
     if (round_.mayStart()) {
-        setAnimationSpeed(kAnimationSpeed);
+        if (animationSpeed() == 0)
+            setFrame(0);
+        setAnimationSpeed(kAnimationSpeed, kChaseFrames);
     } else {
         setAnimationSpeed(0);
-        setFrame(0);
+        setFrame(hasFrame(kDisabledFrame) ? kDisabledFrame : 0);
     }
 }
 
 void StartRoll::onPress() {
     if (!round_.mayStart())
         return;
+    showPress();
     audio().play(assets::sound::MenuSelect);
     round_.start(*this);
 }

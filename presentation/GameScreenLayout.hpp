@@ -36,9 +36,20 @@ inline constexpr double kFallPerFrame = 8;
 inline constexpr double kRowHeight = 40;
 inline constexpr Point kBigBall{760, 5};
 
-// The Surge flash at the top of the screen, and the end-of-game marker.
+// The Surge flash at the top of the screen, and the end-of-game marker beside the big ball, on its
+// upper left rim and clear of its number.
 inline constexpr Point kBonusFlash{430, -3};
-inline constexpr Point kCrown{0, 0};
+inline constexpr Point kCrown{730, 0};
+
+// A win's banner, by its centre: it opens over the board's middle strip (between the tiles of the
+// fourth and fifth rows, y 296..335) and settles at the strip's left end, x 212..384, clear of
+// the prompt centred at 532.
+inline constexpr Point kWinBanner{532, 316};
+inline constexpr Point kWinBannerSettled{298, 316};
+// A jackpot's coins fall across the board, x 215..850, and are gone past y 560.
+inline constexpr double kCoinsLeft = 215;
+inline constexpr double kCoinsRight = 850;
+inline constexpr double kCoinsGone = 560;
 
 // One labelled meter on its panel: the label left-aligned at `labelLeft`, the figure
 // right-aligned in its room, which starts past the label (and past the unit sign of the balance
@@ -51,6 +62,10 @@ struct Meter {
 };
 
 constexpr engine::FigureRoom meterRoom(double left, double right, int characters) {
+    return {platform::FontRole::Meter, platform::Align::Right, left, right, characters};
+}
+
+constexpr engine::FigureRoom standardRoom(double left, double right, int characters) {
     return {platform::FontRole::Standard, platform::Align::Right, left, right, characters};
 }
 
@@ -70,12 +85,12 @@ struct GameScreenLayout {
 
     // The meters' panels span 210-330, 338-458 and 466-714 on the bottom line and 8-196 in the
     // left column; labels and figures stand 8 pixels inside them.
-    Meter bet{"BET", 218, 604, meterRoom(246, 322, 6)};
-    Meter paid{"PAID", 346, 604, meterRoom(378, 450, 6)};
-    Meter credit{"CREDIT", 474, 604, meterRoom(546, 706, 13)};
+    Meter bet{"BET", 218, 607, meterRoom(246, 322, 6)};
+    Meter paid{"PAID", 346, 607, meterRoom(374, 450, 6)};
+    Meter credit{"CREDIT", 474, 607, meterRoom(546, 706, 13)};
     Meter marked{"MARKED", 16, 478, meterRoom(75, 188, 9)};
     Meter hit{"HIT", 16, 510, meterRoom(40, 188, 12)};
-    double figureDrop = 1; // the figures' font sits a pixel lower than the labels'
+    double figureDrop = -4; // the figures' taller font starts above its small label
 
     // The left column: the Surge banner's lines, the paytable panel under it, the bonus notice
     // and the denomination, all centred on one axis.
@@ -86,7 +101,7 @@ struct GameScreenLayout {
     double panelHeadingTop = 158;
     double panelFirstRowTop = 190;
     double panelRowSpacing = 28;
-    engine::FigureRoom paytableWin = meterRoom(46, 184, 11); // right of the hit counts
+    engine::FigureRoom paytableWin = standardRoom(46, 184, 11); // right of the hit counts
     double bonusTop = 392;
     double denominationTop = 418;
 

@@ -23,12 +23,6 @@ void HitMarker::onOverlap(engine::Entity& spot) {
     }
 }
 
-WhiteStrike::WhiteStrike() : engine::Entity(engine::Kind(kind::kWhiteStrike)) {
-    setSprite(assets::sprite::sWhiteStrike);
-    setAnimationSpeed(kAnimationSpeed);
-    setDepth(-3);
-}
-
 Crown::Crown() : engine::Entity(engine::Kind(kind::kCrown)) { setDepth(-2); }
 
 void Crown::onCreate() {

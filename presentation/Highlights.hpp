@@ -1,5 +1,4 @@
-// The board's highlights: hit markers over the spots, the Surge strike and flash, and the
-// end-of-game marker.
+// The board's highlights: hit markers over the spots and the end-of-game marker.
 #pragma once
 
 #include "engine/Entity.hpp"
@@ -14,14 +13,6 @@ public:
 
     void onCreate() override { watchOverlap(kind::kNormal); }
     void onOverlap(engine::Entity& spot) override;
-};
-
-// The lightning over the last number of a Surge win; it flickers until removed.
-class WhiteStrike final : public engine::Entity {
-public:
-    static constexpr double kAnimationSpeed = 0.5;
-
-    WhiteStrike();
 };
 
 // Shown from the end of every game until the next START, ERASE or QUICK PICK, in the chosen

@@ -1,6 +1,6 @@
 // The kinds of what the game screen shows on top of the rules: the tube's balls (Bs1..Bs80),
-// the big ball (BB1..BB80), the hit markers, the end-of-game marker and the Surge's strike, flash
-// and banner.
+// the big ball (BB1..BB80) and its socket, the hit markers, the end-of-game marker, the Surge's
+// strike, flash and banner, and a win's show.
 #pragma once
 
 namespace presentation::kind {
@@ -15,5 +15,7 @@ inline constexpr const char* kWhiteStrike = "WhiteStrike";
 inline constexpr const char* kCrown = "Crown";
 inline constexpr const char* kBonusFlash = "BonusFlash";
 inline constexpr const char* kBonusText = "BonusText";
+inline constexpr const char* kWinShow = "WinShow";
+inline constexpr const char* kSurgeSocket = "SurgeSocket";
 
 } // namespace presentation::kind

@@ -6,14 +6,15 @@
 #include "presentation/Decorations.hpp"
 #include "presentation/Highlights.hpp"
 #include "presentation/Kinds.hpp"
+#include "presentation/Surge.hpp"
+#include "presentation/SurgeSocket.hpp"
 #include "presentation/Tube.hpp"
+#include "presentation/WinShow.hpp"
 
 #include <memory>
 
 namespace presentation {
 namespace {
-
-constexpr int kFlashDepth = -4;
 
 engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double speed, int depth) {
     return [=] { return std::make_unique<engine::Prop>(kind, sprite, speed, depth); };
@@ -30,8 +31,9 @@ void registerPresentation(engine::Runtime& runtime) {
     runtime.registerKind(kind::kWheel, [] { return std::make_unique<HitMarker>(); });
     runtime.registerKind(kind::kWhiteStrike, [] { return std::make_unique<WhiteStrike>(); });
     runtime.registerKind(kind::kCrown, [] { return std::make_unique<Crown>(); });
-    runtime.registerKind(kind::kBonusFlash,
-                         prop(kind::kBonusFlash, assets::sprite::sBonusFlash, 0, kFlashDepth));
+    runtime.registerKind(kind::kBonusFlash, [] { return std::make_unique<BonusFlash>(); });
+    runtime.registerKind(kind::kSurgeSocket, [] { return std::make_unique<SurgeSocket>(); });
+    runtime.registerKind(kind::kWinShow, [] { return std::make_unique<WinShow>(); });
     runtime.registerKind(kind::kBonusText,
                          prop(kind::kBonusText, assets::sprite::sBonusText, 0.6, 0));
     registerDecorations(runtime);

@@ -7,6 +7,9 @@
 #include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
 
+#include <cmath>
+#include <numbers>
+
 namespace presentation {
 namespace {
 
@@ -15,6 +18,7 @@ constexpr double kBallNumberCentreX = 22;
 constexpr double kBallNumberTop = 8.5;
 constexpr double kBigNumberCentreX = 45;
 constexpr double kBigNumberTop = 26;
+constexpr double kBigBallRadius = 45;
 
 // Balls are coloured by decade: 1..10 take the first colour, 71..80 the last.
 int colourFrame(int number) { return (number - 1) / 10; }
@@ -56,8 +60,24 @@ BigBall::BigBall(int number)
     setFrame(colourFrame(number));
 }
 
+double BigBall::scale() const {
+    if (age_ >= kPopFrames)
+        return 1;
+    const double t = age_ / static_cast<double>(kPopFrames);
+    return 1 + 0.35 * (1 - t) * std::cos(std::numbers::pi * 1.5 * t);
+}
+
 void BigBall::onDraw(platform::Canvas& canvas) {
-    engine::Entity::onDraw(canvas);
+    const double centreX = x() + kBigBallRadius;
+    const double centreY = y() + kBigBallRadius;
+    if (age_ < kLightFrames) {
+        const double light = 1 - age_ / static_cast<double>(kLightFrames);
+        canvas.drawSprite(assets::sprite::sWinBurst, 0, centreX, centreY,
+                          {0.9 * light, 0.35 + 0.25 * (1 - light)});
+    }
+    const double size = scale();
+    canvas.drawSprite(sprite(), static_cast<int>(frame()), centreX - kBigBallRadius * size,
+                      centreY - kBigBallRadius * size, {1.0, size});
     canvas.drawText(label_, platform::FontRole::Large, kBallNumber, platform::Align::Centre,
                     x() + kBigNumberCentreX, y() + kBigNumberTop);
 }

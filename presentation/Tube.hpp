@@ -30,15 +30,24 @@ private:
     std::string label_;
 };
 
-// The twentieth ball, shown big at the top of the tube; it never moves and never counts.
+// The twentieth ball, shown big at the top of the tube; it never moves and never counts. It
+// arrives with a pop: it lands larger than its place and settles into it in kPopFrames, in a
+// burst of light that fades over kLightFrames.
 class BigBall final : public engine::Entity {
 public:
+    static constexpr int kPopFrames = 14;
+    static constexpr int kLightFrames = 30;
+
     explicit BigBall(int number);
 
+    void onUpdate() override { ++age_; }
     void onDraw(platform::Canvas& canvas) override;
+    // Its size against its place: 1 once it has settled.
+    double scale() const;
 
 private:
     std::string label_;
+    int age_ = 0;
 };
 
 // The surface the next ball lands on: it rises one row once both balls of a row have landed.

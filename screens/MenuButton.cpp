@@ -7,8 +7,15 @@
 namespace screens {
 
 void MenuButton::onPress() {
+    showPress();
     audio().play(assets::sound::MenuSelect);
     accept();
+}
+
+std::optional<int> MenuButton::pressedFrame() const {
+    if (animationSpeed() != 0)
+        return looks_;
+    return looks_ + static_cast<int>(frame());
 }
 
 void ScreenButton::accept() { runtime().gotoScreen(screen_); }

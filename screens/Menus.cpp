@@ -35,7 +35,7 @@ public:
         if (key != platform::Key::Enter && key != platform::Key::Space)
             return;
         if (engine::Entity* button = runtime().find(wayOn_))
-            button->onPress();
+            runtime().pressAsClicked(*button);
     }
 
 private:

@@ -38,7 +38,7 @@ protected:
 class ThemeButton final : public MenuButton {
 public:
     explicit ThemeButton(const theme::Theme& look)
-        : MenuButton(engine::Kind(look.name), look.switchSprite), look_(look) {}
+        : MenuButton(engine::Kind(look.name), look.switchSprite, 0, 2), look_(look) {}
 
     void onUpdate() override;
     void onPress() override; // pressing the theme already chosen does nothing at all
@@ -56,7 +56,7 @@ private:
 // Music on (frame 0) or off (frame 1).
 class MusicButton final : public MenuButton {
 public:
-    MusicButton() : MenuButton(engine::Kind(kind::kMusic), assets::sprite::sMusic) {}
+    MusicButton() : MenuButton(engine::Kind(kind::kMusic), assets::sprite::sMusic, 0, 2) {}
 
     void onUpdate() override;
 

@@ -70,7 +70,16 @@ const std::vector<Theme>& table() {
                     .help = {.background = assets::sprite::bgHelpRoomHorror},
                     .game = {.background = assets::sprite::bgClassicRoomHorror,
                              .sprites = {{"PayoutBox", assets::sprite::sPayoutBoxHorror},
-                                         {"BallDropper", assets::sprite::sBallDropperHorror}},
+                                         {"BallDropper", assets::sprite::sBallDropperHorror},
+                                         {"Normal", assets::sprite::sSpotHorror},
+                                         {"Erase", assets::sprite::sEraseHorror},
+                                         {"QuickPick", assets::sprite::sQuickPickHorror},
+                                         {"BetOne", assets::sprite::sBetOneHorror},
+                                         {"BetMax", assets::sprite::sBetMaxHorror},
+                                         {"StartRoll", assets::sprite::sStartRollHorror},
+                                         {"SpeedPick", assets::sprite::sSpeedPickHorror},
+                                         {"HomeButton", assets::sprite::sHomeButtonHorror},
+                                         {"OpenButtonLong", assets::sprite::sOpenButtonLongHorror}},
                              .decorations = {{.kind = "GhostHouse",
                                               .sprite = assets::sprite::sGhostHouse,
                                               .animationSpeed = 0.1,
@@ -83,11 +92,9 @@ const std::vector<Theme>& table() {
                                               .y = 15}}},
                     .titleLogo = assets::sprite::sTitleLogoHorror,
                     .crown = {.sprite = assets::sprite::sAlien, .animationSpeed = 1},
-                    // Until the manifest has a Horror message box, the message box shows the
-                    // standard one.
-                    .panels = {.message = "sMessageBoxHorror",
-                               .welcome = assets::sprite::sWelcomeBox,
-                               .rating = assets::sprite::sRatingBox},
+                    .panels = {.message = assets::sprite::sMessageBoxHorror,
+                               .welcome = assets::sprite::sWelcomeBoxHorror,
+                               .rating = assets::sprite::sRatingBoxHorror},
                     .palette =
                         {
                             .hud =
@@ -111,12 +118,11 @@ const std::vector<Theme>& table() {
                             .help = {.heading = {0x7C, 0xFC, 0x00, 0xFF},
                                      .text = {0xED, 0xE6, 0xD6, 0xFF},
                                      .surge = {0xFF, 0xB3, 0x6B, 0xFF}},
-                            // The dialogs' panels are the same in both themes, and so are their
-                            // colours.
-                            .dialog = {.heading = {0xFF, 0xD8, 0x6B, 0xFF},
-                                       .text = {0xFF, 0xF6, 0xE0, 0xFF},
-                                       .caption = {0xFF, 0xF6, 0xE0, 0xFF},
-                                       .messageText = {0xFF, 0xF6, 0xE0, 0xFF},
+                            // The dialogs are dark slabs trimmed in slime green.
+                            .dialog = {.heading = {0x7C, 0xFC, 0x00, 0xFF},
+                                       .text = {0xED, 0xE6, 0xD6, 0xFF},
+                                       .caption = {0xED, 0xE6, 0xD6, 0xFF},
+                                       .messageText = {0xED, 0xE6, 0xD6, 0xFF},
                                        .messageShade = {0, 0, 0, 150}},
                         },
                     .music = assets::sound::BackgroundMusic2,

@@ -1,4 +1,5 @@
-// Input that tests inject: presses at logical points, the back key, other keys, a quit request.
+// Input that tests inject: presses at logical points (a tap, or a press held until released),
+// the back key, other keys, a quit request.
 #pragma once
 
 #include "platform/Input.hpp"
@@ -14,13 +15,23 @@ public:
         queued_.clear();
     }
 
+    bool pointerDown() const override { return held_; }
+
+    // A tap: pressed and released before the next poll.
     void pressAt(double x, double y) { queued_.push_back({InputEvent::Type::Press, x, y}); }
+    // A press that stays down until release().
+    void holdAt(double x, double y) {
+        pressAt(x, y);
+        held_ = true;
+    }
+    void release() { held_ = false; }
     void pressBack() { queued_.push_back({InputEvent::Type::Back, 0, 0}); }
     void requestQuit() { queued_.push_back({InputEvent::Type::Quit, 0, 0}); }
     void pressKey(Key key) { queued_.push_back({InputEvent::Type::Key, 0, 0, key}); }
 
 private:
     std::vector<InputEvent> queued_;
+    bool held_ = false;
 };
 
 } // namespace platform

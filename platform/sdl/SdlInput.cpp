@@ -189,6 +189,7 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
     pressesHeld_ = 0;
     backsHeld_ = 0;
     keysHeld_ = 0;
+    pointerDown_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     // A quit that found the queue full was noted all the same.
     if (quitAsked_.exchange(false) && !quit)
         out.push_back({InputEvent::Type::Quit, 0, 0});

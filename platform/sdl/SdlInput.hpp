@@ -37,6 +37,9 @@ public:
     // Takes what SDL has (one pump of the system's events) and every event queued, without
     // pumping again while it reads.
     void poll(std::vector<InputEvent>& out) override;
+    // Read from SDL's own record of the buttons, which it keeps for the releases its filter
+    // drops; a touch counts, as SDL presses the left button for it.
+    bool pointerDown() const override { return pointerDown_; }
 
 private:
     // SDL's event filter, run as each event is made, on the thread that makes it.
@@ -47,6 +50,7 @@ private:
     std::atomic<int> pressesHeld_{0}; // admitted since the last poll
     std::atomic<int> backsHeld_{0};
     std::atomic<int> keysHeld_{0};
+    bool pointerDown_ = false;
 };
 
 } // namespace platform::sdl

@@ -123,7 +123,7 @@ std::string soundName(const testing::TestParamInfo<const char*>& param) { return
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundAlone,
                          testing::Values("MenuSelect", "Ding", "Dong", "Win", "WinJackpot", "Lose",
-                                         "Ghostly", "Lightning", "BackgroundMusic1",
+                                         "Ghostly", "Lightning", "CountTick", "BackgroundMusic1",
                                          "BackgroundMusic2"),
                          soundName);
 
@@ -133,6 +133,7 @@ struct Overlap {
     std::vector<const char*> result; // begun together in the frame of the evaluation
     const char* ball;                // the next game's balls; none: no next game
     bool played = true;              // one the game makes, whose loudness the stage must keep
+    int ballFrames = kBallFrames;    // frames between two of `ball`
 };
 
 void PrintTo(const Overlap& overlap, std::ostream* out) { *out << overlap.name; }
@@ -149,7 +150,7 @@ std::vector<Placed> overlapOf(const Overlap& overlap, std::size_t musicFrom) {
     const double frame = 1.0 / kFramesPerSecond;
     placed.push_back({"MenuSelect", frame});
     for (int ball = 1; ball <= 15; ++ball)
-        placed.push_back({overlap.ball, frame * (1 + kBallFrames * ball)});
+        placed.push_back({overlap.ball, frame * (1 + overlap.ballFrames * ball)});
     return placed;
 }
 
@@ -160,6 +161,8 @@ const Overlap kOverlaps[] = {
     {"LossThenHits", "BackgroundMusic1", {"Lose"}, "Ding"},
     {"HorrorSurgeJackpotThenHits", "BackgroundMusic2", {"WinJackpot", "Lightning"}, "Ding"},
     {"HorrorLossThenHits", "BackgroundMusic2", {"Ghostly"}, "Ding"},
+    // A Surge jackpot's count-up: a tick every sixth frame under the fanfare and the thunder.
+    {"SurgeJackpotCountUp", "BackgroundMusic1", {"WinJackpot", "Lightning"}, "CountTick", true, 6},
     // Beyond what play can bring about: all sixteen channels starting loud effects at once.
     {"EveryChannelAtOnce",
      "BackgroundMusic1",

@@ -54,8 +54,10 @@ const TextGround kTextGrounds[] = {
     {"bgHelpRoomHorror", 0, 0, 0, kHelpTexts},
     // The rating prompt at (512, 300): its heading and seven lines of question (Dialog font).
     {"sRatingBox", 0, 512, 300, {{410, 166, 614, 188}, {326, 202, 698, 386}}},
+    {"sRatingBoxHorror", 0, 512, 300, {{410, 166, 614, 188}, {326, 202, 698, 386}}},
     // The welcome box at (512, 320): its heading and five lines (Standard font).
     {"sWelcomeBox", 0, 512, 320, {{386, 201, 638, 220}, {370, 232, 654, 342}}},
+    {"sWelcomeBoxHorror", 0, 512, 320, {{386, 201, 638, 220}, {370, 232, 654, 342}}},
     // YES or NO over the dialog button's centre, at rest and pressed.
     {"sDialogButton", 0, 512, 320, {{488, 311, 536, 329}}},
     {"sDialogButton", 1, 512, 320, {{488, 311, 536, 329}}},
@@ -113,6 +115,51 @@ TEST_F(MenuArtTest, TwoStateButtonsTellApartByBrightnessAlone) {
                     std::abs(picture.at(x, y).luma() - picture.at(x, secondTop + y).luma());
         EXPECT_GE(difference / (info.width * info.height), 12.0)
             << "frames " << pair.a << " and " << pair.b << " look alike in grey";
+    }
+}
+
+// A pressed frame is its button pushed in: the same button, clearly darker than at rest (by 3 of
+// 255 on average over the whole frame, margins included, which the darkest faces, an unchosen
+// switch's, just pass).
+TEST_F(MenuArtTest, PressedFramesAreTheButtonPushedIn) {
+    struct Press {
+        const char* name;
+        int rest, pressed;
+    };
+    const Press presses[] = {
+        {"sErase", 0, 2},          {"sQuickPick", 0, 2},
+        {"sBetOne", 0, 2},         {"sBetMax", 0, 2},
+        {"sEraseHorror", 0, 2},    {"sQuickPickHorror", 0, 2},
+        {"sBetOneHorror", 0, 2},   {"sBetMaxHorror", 0, 2},
+        {"sStartRoll", 0, 5},      {"sStartRollHorror", 0, 5},
+        {"sSpeedPick", 2, 5},      {"sSpeedPickHorror", 2, 5},
+        {"sHomeButton", 0, 1},     {"sHomeButtonHorror", 0, 1},
+        {"sOpenButtonLong", 0, 1}, {"sOpenButtonLongHorror", 0, 1},
+        {"sPlay", 0, 4},           {"sGo", 0, 4},
+        {"sDe25", 0, 1},           {"sClassic", 1, 3},
+        {"sHorror", 0, 2},         {"sMusic", 0, 2},
+        {"sMusic", 1, 3},          {"sInfo", 0, 1},
+        {"sWebsite", 0, 1},        {"sReturn", 0, 1},
+    };
+    for (const Press press : presses) {
+        SCOPED_TRACE(testing::Message()
+                     << press.name << " frames " << press.rest << " and " << press.pressed);
+        const platform::SpriteInfo& info = sprite(press.name);
+        ASSERT_GT(info.frames, press.pressed);
+        const int secondTop = info.height + 20;
+        const Picture picture = draw([&](platform::Canvas& canvas) {
+            canvas.drawSprite(press.name, press.rest, info.originX, info.originY);
+            canvas.drawSprite(press.name, press.pressed, info.originX, secondTop + info.originY);
+        });
+        double rest = 0;
+        double pressed = 0;
+        for (int y = 0; y < info.height; ++y)
+            for (int x = 0; x < info.width; ++x) {
+                rest += picture.at(x, y).luma();
+                pressed += picture.at(x, secondTop + y).luma();
+            }
+        const double pixels = info.width * info.height;
+        EXPECT_GE((rest - pressed) / pixels, 3.0) << "the pressed frame is not darker";
     }
 }
 

@@ -105,30 +105,42 @@ TEST_F(PresentationArtTest, NoFrameSpillsIntoItsNeighbour) {
     }
 }
 
-// The end-of-game marker sits on the big ball (drawn at (760, 5), its number's ink, outline
-// included, at x 786..823, y 31..68) and never over the number.
+// The end-of-game marker stands beside the big ball (drawn at (760, 5)), on its upper left rim,
+// and leaves the widest number's ink, outline included, untouched (x 786..823, y 31..68, with
+// a pixel to spare): on a white ground every pixel there stays white. It is there at all, in its
+// dark outline.
 TEST_F(PresentationArtTest, EndOfGameMarkersKeepOffTheBigBallsNumber) {
+    constexpr int kMarkerX = 730, kMarkerY = 0; // where the game places it
     for (const char* name : {"sCrown", "sAlien"}) {
         SCOPED_TRACE(name);
         const platform::SpriteInfo& info = sprite(name);
-        // Frames side by side, each drawn as if created at (0, 0) and then shifted by (dx, dy).
-        constexpr int kCellW = 84, kCellH = 72;
+        // Frames in cells of the screen's x 730..830, y 0..75, each shifted by (dx, dy).
+        constexpr int kCellW = 100, kCellH = 75;
         const int columns = kWidth / kCellW;
         const auto shift = [&](int frame) {
-            return std::pair{frame % columns * kCellW - 765, frame / columns * kCellH};
+            return std::pair{frame % columns * kCellW - kMarkerX, frame / columns * kCellH};
         };
         const Picture picture = draw([&](platform::Canvas& canvas) {
             for (int frame = 0; frame < info.frames; ++frame) {
                 const auto [dx, dy] = shift(frame);
-                canvas.drawSprite(name, frame, dx, dy);
+                canvas.fillRect(kMarkerX + dx, dy, kCellW, kCellH, {255, 255, 255, 255});
+                canvas.drawSprite(name, frame, kMarkerX + dx, kMarkerY + dy);
             }
         });
         for (int frame = 0; frame < info.frames; ++frame) {
             SCOPED_TRACE(frame);
             const auto [dx, dy] = shift(frame);
-            EXPECT_LE(picture.brightestIn(786 + dx, 31 + dy, 823 + dx, 68 + dy), 40);
-            // It is there at all: lit metal above the number.
-            EXPECT_GE(picture.brightestIn(772 + dx, dy, 838 + dx, 30 + dy), 200);
+            const auto least = [&](int left, int top, int right, int bottom, auto channel) {
+                int value = 255;
+                for (int y = top; y <= bottom; ++y)
+                    for (int x = left; x <= right; ++x)
+                        value = std::min(value, channel(picture.at(x + dx, y + dy)));
+                return value;
+            };
+            EXPECT_GE(least(785, 30, 824, 69, [](Rgb c) { return c.darkest(); }), 250);
+            EXPECT_LE(least(kMarkerX, 0, kMarkerX + info.width - 1, info.height - 1,
+                            [](Rgb c) { return c.brightest(); }),
+                      40);
         }
     }
 }

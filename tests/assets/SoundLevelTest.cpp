@@ -57,6 +57,7 @@ const SoundCase kSounds[] = {
     {"Lose", Group::Effect},
     {"Ghostly", Group::Effect},
     {"Lightning", Group::Effect},
+    {"CountTick", Group::Effect},
     {"BackgroundMusic1", Group::Music},
     {"BackgroundMusic2", Group::Music},
 };

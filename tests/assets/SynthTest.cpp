@@ -51,8 +51,9 @@ struct SoundCase {
 
 // The effects.
 const SoundCase kSounds[] = {
-    {"MenuSelect", 0.06, 0.015}, {"Ding", 0.4, 0.1}, {"Dong", 0.3, 0.1},    {"Win", 1.0, 0.35},
-    {"WinJackpot", 2.5, 0.5},    {"Lose", 0.8, 0.4}, {"Ghostly", 2.5, 0.6}, {"Lightning", 2.0, 0.5},
+    {"MenuSelect", 0.06, 0.015}, {"Ding", 0.4, 0.1},       {"Dong", 0.3, 0.1},
+    {"Win", 1.0, 0.35},          {"WinJackpot", 2.5, 0.5}, {"Lose", 0.8, 0.4},
+    {"Ghostly", 2.5, 0.6},       {"Lightning", 2.0, 0.5},  {"CountTick", 0.08, 0.02},
 };
 
 // The background music, one loop a theme: half a minute to a minute each. It plays under the

@@ -1,5 +1,6 @@
 #include "GameHost.hpp"
 
+#include "presentation/WinShow.hpp"
 #include "state/SaveSeal.hpp"
 
 #include <algorithm>
@@ -69,12 +70,31 @@ bool GameHost::finishGame(int maxFrames) {
     return stepUntil([this] { return phase() == play::Phase::Result; }, maxFrames);
 }
 
+void GameHost::waitOutWinCount() {
+    stepUntil(
+        [this] {
+            const presentation::WinShow* show = round().winShow();
+            return show == nullptr || !show->counting();
+        },
+        1000);
+}
+
 void GameHost::press(std::string_view kind) {
+    waitOutWinCount();
     const engine::Entity* entity = find(kind);
     ASSERT_NE(entity, nullptr) << "no " << kind << " on " << screen();
     const auto box = entity->box();
     ASSERT_TRUE(box) << kind << " has no sprite to press";
     pressAt((box->left + box->right) / 2, (box->top + box->bottom) / 2);
+    step();
+}
+
+void GameHost::hold(std::string_view kind) {
+    const engine::Entity* entity = find(kind);
+    ASSERT_NE(entity, nullptr) << "no " << kind << " on " << screen();
+    const auto box = entity->box();
+    ASSERT_TRUE(box) << kind << " has no sprite to press";
+    input_.holdAt((box->left + box->right) / 2, (box->top + box->bottom) / 2);
     step();
 }
 

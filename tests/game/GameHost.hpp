@@ -48,8 +48,15 @@ public:
     // Steps until the game that is running has been evaluated.
     bool finishGame(int maxFrames = 5000);
 
-    // Presses the middle of the first entity of `kind`; the test fails if there is none.
+    // Presses the middle of the first entity of `kind`; the test fails if there is none. Like a
+    // player who wants the control, it lets a win's count-up run out first: a press during the
+    // count only finishes it (pressAt presses at once).
     void press(std::string_view kind);
+    // The same, with the pointer kept down until release().
+    void hold(std::string_view kind);
+    void release() { input_.release(); }
+    // Steps until no win's count-up runs.
+    void waitOutWinCount();
     void pressAt(double x, double y);
     void pressBack();
     // One key of the game's going down, and a frame stepped.

@@ -3,6 +3,7 @@
 #include "play/HeadUpDisplay.hpp"
 #include "play/Paytable.hpp"
 #include "play/Round.hpp"
+#include "play/StartRoll.hpp"
 #include "support/DrawPrediction.hpp"
 
 #include <algorithm>
@@ -60,7 +61,8 @@ TEST(Start, RefusedWithoutABetTwoSpotsOrWhileAGameRuns) {
         EXPECT_EQ(game.sounds().timesPlayed("MenuSelect"), selectsBefore);
         EXPECT_EQ(game.state().ispicking, 0);
         game.step(30);
-        EXPECT_EQ(game.find("StartRoll")->frame(), 0);
+        EXPECT_EQ(game.find("StartRoll")->frame(), play::StartRoll::kDisabledFrame)
+            << "a refused START stands still on its greyed look";
     }
 
     GameHost game(Seed{kSeed});
@@ -73,7 +75,8 @@ TEST(Start, RefusedWithoutABetTwoSpotsOrWhileAGameRuns) {
     const int selects = game.sounds().timesPlayed("MenuSelect");
     game.press("StartRoll");
     EXPECT_EQ(game.sounds().timesPlayed("MenuSelect"), selects) << "refused during the game";
-    EXPECT_EQ(game.find("StartRoll")->frame(), 0);
+    game.step(10); // past the accepted press's pushed-in look
+    EXPECT_EQ(game.find("StartRoll")->frame(), play::StartRoll::kDisabledFrame);
 }
 
 TEST(Start, GrantsOneHundredBelowSixDollarsAfterTheMessage) {

@@ -226,7 +226,7 @@ TEST(Highlights, StrikeLandsOnTheLastNumbersSpotAndTheFlashAtTheTop) {
         ASSERT_NE(strike, nullptr);
         EXPECT_EQ(strike->x(), c.x);
         EXPECT_EQ(strike->y(), c.y);
-        EXPECT_EQ(strike->animationSpeed(), 0.5);
+        EXPECT_EQ(strike->animationSpeed(), presentation::WhiteStrike::kAnimationSpeed);
         const engine::Entity* flash = game.find("BonusFlash");
         ASSERT_NE(flash, nullptr);
         EXPECT_EQ(flash->x(), 430);
@@ -251,12 +251,11 @@ std::unique_ptr<GameHost> surgeWin(int theme = 1) {
 }
 
 TEST(Highlights, WhatStartEraseAndQuickPickRemove) {
+    // The presses come while the strike still plays its moment; the flash has gone on its own.
     const struct {
         const char* control;
-        bool crown, strike, flash;
-    } cases[] = {{"StartRoll", false, false, false},
-                 {"Erase", false, false, true},
-                 {"QuickPick", false, true, true}};
+        bool crown, strike;
+    } cases[] = {{"StartRoll", false, false}, {"Erase", false, false}, {"QuickPick", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.control);
         auto game = surgeWin();
@@ -267,8 +266,42 @@ TEST(Highlights, WhatStartEraseAndQuickPickRemove) {
         game->press(c.control);
         EXPECT_EQ(game->exists("Crown"), c.crown);
         EXPECT_EQ(game->exists("WhiteStrike"), c.strike);
-        EXPECT_EQ(game->exists("BonusFlash"), c.flash);
+        EXPECT_FALSE(game->exists("BonusFlash"));
     }
+}
+
+// The strike and the flash play their moment and go, leaving the numbers under the strike and
+// the logo under the flash in view for the rest of the result; neither dips in brightness more
+// than three times a second.
+TEST(Highlights, StrikeAndFlashPlayTheirMomentAndGo) {
+    auto game = surgeWin();
+    const auto strikeGoneIn =
+        presentation::WhiteStrike::kStrikeFrames + presentation::WhiteStrike::kFadeFrames;
+    ASSERT_GT(strikeGoneIn, presentation::BonusFlash::kFrames);
+    const engine::Entity* strike = game->find("WhiteStrike");
+    ASSERT_NE(strike, nullptr);
+    double lastFrame = strike->frame();
+    int frameChanges = 0;
+    int frames = 0;
+    while (game->exists("WhiteStrike") && frames < 400) {
+        game->step();
+        ++frames;
+        if (const engine::Entity* now = game->find("WhiteStrike");
+            now != nullptr && static_cast<int>(now->frame()) != static_cast<int>(lastFrame)) {
+            ++frameChanges;
+            lastFrame = now->frame();
+        }
+        if (frames == presentation::BonusFlash::kFrames) {
+            EXPECT_FALSE(game->exists("BonusFlash"));
+        }
+    }
+    EXPECT_LE(frames, strikeGoneIn);
+    EXPECT_FALSE(game->exists("WhiteStrike"));
+    // Its eight frames hold three dips in brightness: at most three a second means at least a
+    // second for the eight.
+    EXPECT_LE(frameChanges, 7);
+    EXPECT_GE(presentation::WhiteStrike::kStrikeFrames, 60);
+    EXPECT_TRUE(game->exists("Crown")) << "the result stays on show";
 }
 
 TEST(Highlights, MarkersAnimateOverHitSpotsAndStopWhenUnmarked) {

@@ -229,7 +229,20 @@ private:
     }
 
     // A click on a point of `kind` that no other control covers, and the frame that takes it.
+    // A press or the back key while a win counts up only finishes the count: the player lets it
+    // run out.
+    void waitOutWinCount() {
+        for (bool counting = true; counting;) {
+            counting = false;
+            runtime().forEach(
+                [&](engine::Entity& e) { counting = counting || e.takesEveryPress(); });
+            if (counting)
+                step();
+        }
+    }
+
     void press(const std::string& kind) {
+        waitOutWinCount();
         engine::Entity* target = runtime().find(kind);
         if (target == nullptr)
             lost("no " + kind + " to press");
@@ -258,6 +271,7 @@ private:
     }
 
     void pressBack() {
+        waitOutWinCount();
         launch_.pressBackKey(chance(50) ? playthrough::BackKey::Escape
                                         : playthrough::BackKey::Backspace);
         step();

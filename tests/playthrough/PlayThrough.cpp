@@ -126,6 +126,7 @@ private:
     void pressQuickPick(int spots);
     bool startGame();
     void finishGame();
+    void waitOutWinCount();
     void probeDuringDraw();
     void abandonGame(int balls);
     void checkBalance(const std::string& when);
@@ -353,6 +354,7 @@ void Player::step(int frames) {
 }
 
 void Player::press(const std::string& kind) {
+    waitOutWinCount();
     engine::Entity* target = runtime().find(kind);
     check(target != nullptr, "no " + kind + " on " + screen());
     const std::optional<engine::Box> box = target->box();
@@ -387,6 +389,18 @@ void Player::press(const std::string& kind) {
     step();
 }
 
+// A press while a win counts up only finishes the count: the player lets it run out.
+void Player::waitOutWinCount() {
+    for (int frame = 0; frame < 600; ++frame) {
+        bool counting = false;
+        runtime().forEach([&](engine::Entity& e) { counting = counting || e.takesEveryPress(); });
+        if (!counting)
+            return;
+        step();
+    }
+    check(false, "a win's count-up never ended");
+}
+
 void Player::pressOk() {
     const engine::Box ok = runtime().messageOkBox();
     const LogicalPoint at = launch_->click((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
@@ -395,6 +409,7 @@ void Player::pressOk() {
 }
 
 void Player::pressBack() {
+    waitOutWinCount();
     const bool escape = backPresses_++ % 2 == 0;
     ++backKeys_[escape ? 0 : 1];
     launch_->pressBackKey(escape ? BackKey::Escape : BackKey::Backspace);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace visual_tests {
@@ -65,6 +66,22 @@ public:
         return width + 2 * outlines_[i];
     }
 
+    // The first character of `text` that the font of `role` has no glyph for, 0 if none.
+    char32_t missingGlyph(const std::string& text, platform::FontRole role) const {
+        TTF_Font* font = fonts_[static_cast<std::size_t>(role)];
+        for (std::size_t i = 0; i < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            auto c = static_cast<char32_t>(length == 1 ? lead : lead & (0x3Fu >> (length - 1)));
+            for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+                c = (c << 6) | (static_cast<char32_t>(text[i + k]) & 0x3Fu);
+            if (font == nullptr || TTF_GlyphIsProvided32(font, c) == 0)
+                return c;
+            i += length;
+        }
+        return 0;
+    }
+
 private:
     std::array<TTF_Font*, platform::kFontRoleCount> fonts_{};
     std::array<int, platform::kFontRoleCount> outlines_{};
@@ -111,6 +128,30 @@ TEST(FigureRooms, EveryFigureFitsItsRoomInTheGameFonts) {
             }
         EXPECT_LE(widestWidth, roomWidth) << '"' << widest << "\" is too wide for the room";
     }
+}
+
+// Every character a meter can show, its label's and the denomination's cent sign included, is
+// drawn by the meter's own font rather than a missing-glyph box.
+TEST(FigureRooms, TheMetersFontsHaveEveryGlyphTheyDraw) {
+    const RoleFonts fonts;
+    std::vector<std::pair<std::string, platform::FontRole>> texts = {
+        {"1\xC2\xA2", platform::FontRole::Large}, {"50\xC2\xA2", platform::FontRole::Large}};
+    const std::vector<double> values = testing_support::figureValues();
+    for (const presentation::Meter* meter :
+         {&presentation::kGameScreenLayout.bet, &presentation::kGameScreenLayout.paid,
+          &presentation::kGameScreenLayout.credit, &presentation::kGameScreenLayout.marked,
+          &presentation::kGameScreenLayout.hit}) {
+        texts.emplace_back(meter->label, platform::FontRole::HudLabel);
+        const bool inDollars = meter == &presentation::kGameScreenLayout.credit;
+        for (const FigureUnit unit : {FigureUnit::Number, FigureUnit::Dollars})
+            for (const double value : values)
+                if (unit == FigureUnit::Number || inDollars)
+                    texts.emplace_back(
+                        testing_support::figureText(unit, value, meter->figure.characters),
+                        meter->figure.role);
+    }
+    for (const auto& [text, role] : texts)
+        EXPECT_EQ(fonts.missingGlyph(text, role), 0u) << '"' << text << '"';
 }
 
 TEST(FigureRooms, MeterLabelsEndBeforeTheirFiguresRooms) {

@@ -10,7 +10,7 @@ small ball in its corner.
 
 import math
 
-from kit import GOLD, GOLD_LIGHT, RUBY, elliptic
+from kit import GOLD, GOLD_LIGHT, PUMPKIN, RUBY, SLIME_BRIGHT, elliptic
 from svg import Svg, circle, ellipse, f, path, perimeter_at, perimeter_length, polygon, rect, \
     rounded_rect, star
 
@@ -21,13 +21,13 @@ TX, TY, TW, TH, TR = 2, 1.5, 56, 42, 8
 CX, CY = SPOT_W / 2, TY + TH / 2
 
 
-def _tile(svg, ox, top, bottom, sunken=False):
-    """The ivory tile: a soft shadow, a thin dark edge, the face and its bevel."""
+def _tile(svg, ox, top, bottom, sunken=False, edge="#3A2E20", shade="#6B5230"):
+    """The tile: a soft shadow, a thin dark edge, the face and its bevel."""
     x, y, w, h, r = ox + TX, TY, TW, TH, TR
     if not sunken:
         svg.add(path(rounded_rect(x - 0.5, y + 1.5, w + 1, h + 0.8, r + 0.5), fill="#000000",
                      fill_opacity=0.45))
-    svg.add(path(rounded_rect(x, y, w, h, r), fill="#3A2E20" if not sunken else "#2A2630"))
+    svg.add(path(rounded_rect(x, y, w, h, r), fill=edge if not sunken else "#2A2630"))
     svg.add(path(rounded_rect(x + 1, y + 1, w - 2, h - 2, r - 1),
                  fill=svg.linear([(0, top), (1, bottom)], 0, y + 1, 0, y + h - 1)))
     if sunken:
@@ -41,7 +41,7 @@ def _tile(svg, ox, top, bottom, sunken=False):
         svg.add(path(rounded_rect(x + 2.5, y + 2, w - 5, h * 0.42, r - 2.5), fill=svg.linear(
             [(0, "#FFFFFF", 0.75), (1, "#FFFFFF", 0)], 0, y + 2, 0, y + 2 + h * 0.42)))
         svg.add(path(rounded_rect(x + 1, y + h - 9, w - 2, 8, r - 1), fill=svg.linear(
-            [(0, "#6B5230", 0), (1, "#6B5230", 0.28)], 0, y + h - 9, 0, y + h - 1)))
+            [(0, shade, 0), (1, shade, 0.28)], 0, y + h - 9, 0, y + h - 1)))
 
 
 def _ring(svg, ox, colour, dark):
@@ -53,9 +53,18 @@ def _ring(svg, ox, colour, dark):
                     stroke_width=1, stroke_opacity=0.35))
 
 
-def _burst(svg, ox):
-    """A gold starburst behind the number, its points reaching the tile's edge; pale in the middle
+BURSTS = {
+    "gold": ([(0, "#FFFDF0"), (0.5, "#FFF0A8"), (0.75, "#FFD24A"), (1, "#F0A020")], "#8A4A08",
+             "#3A0410"),
+    "pumpkin": ([(0, "#FFFDF0"), (0.5, "#FFE2B0"), (0.75, "#FF9A3A"), (1, "#E05A08")], "#6A2402",
+                "#05020A"),
+}
+
+
+def _burst(svg, ox, colours="gold"):
+    """A starburst behind the number, its points reaching the tile's edge; pale in the middle
     where the number sits."""
+    stops, edge, outline = BURSTS[colours]
     cx = ox + CX
     pts = []
     n = 10
@@ -64,21 +73,20 @@ def _burst(svg, ox):
         r = 1.0 if i % 2 == 0 else 0.64
         pts.append((cx + math.cos(a) * r * 28.5, CY + math.sin(a) * r * 21.5))
     burst = polygon(pts)
-    svg.add(path(burst, fill="none", stroke="#3A0410", stroke_width=2.4, stroke_opacity=0.6,
+    svg.add(path(burst, fill="none", stroke=outline, stroke_width=2.4, stroke_opacity=0.6,
                  stroke_linejoin="round"))
-    svg.add(path(burst, fill=svg.radial(
-        [(0, "#FFFDF0"), (0.5, "#FFF0A8"), (0.75, "#FFD24A"), (1, "#F0A020")], cx, CY, 28.5),
-        stroke="#8A4A08", stroke_width=0.8, stroke_linejoin="round"))
+    svg.add(path(burst, fill=svg.radial(stops, cx, CY, 28.5), stroke=edge, stroke_width=0.8,
+                 stroke_linejoin="round"))
     svg.add(ellipse(cx, CY, 17, 12.5, fill=elliptic(
         svg, [(0, "#FFFFF8"), (0.7, "#FFFBE0", 0.9), (1, "#FFFBE0", 0)], cx, CY, 17, 12.5)))
 
 
-def _ball_dot(svg, ox):
+def _ball_dot(svg, ox, body=("#FF9AA6", RUBY, "#6E0A18")):
     """A small glossy ball in the tile's top-right corner: this number was drawn."""
     bx, by, br = ox + TX + TW - 8.5, TY + 8, 4.6
     svg.add(circle(bx + 0.6, by + 1, br, fill="#000000", fill_opacity=0.35))
     svg.add(circle(bx, by, br, fill=svg.radial(
-        [(0, "#FF9AA6"), (0.4, RUBY), (1, "#6E0A18")], bx - 1.4, by - 1.6, br * 1.3)))
+        [(0, body[0]), (0.4, body[1]), (1, body[2])], bx - 1.4, by - 1.6, br * 1.3)))
     svg.add(circle(bx, by, 2.1, fill="#FFF8EC"))
     svg.add(ellipse(bx - 1.6, by - 2.2, 1.6, 1, fill="#FFFFFF", fill_opacity=0.85))
 
@@ -97,6 +105,36 @@ def spot():
     # 3 Drawn: sunken and dimmed, still light enough for a dark number, with a drawn ball.
     _tile(svg, SPOT_W * 3, "#B9B3A8", "#A39C90", sunken=True)
     _ball_dot(svg, SPOT_W * 3)
+    return svg
+
+
+def _weathering(svg, ox):
+    """A hairline crack in a tombstone's lower left corner and moss along its foot, both clear of
+    the number in the middle."""
+    x, y = ox + TX, TY
+    svg.add(path(f"M{f(x + 3)} {f(y + 27)} L{f(x + 7)} {f(y + 31)} L{f(x + 6)} {f(y + 35)} "
+                 f"L{f(x + 10)} {f(y + 39)}", stroke="#4A4438", stroke_width=0.8,
+                 stroke_opacity=0.55, fill="none"))
+    svg.add(path(rounded_rect(x + 1, y + TH - 6, TW - 2, 5, TR - 3), fill=svg.linear(
+        [(0, "#5A7A2A", 0), (1, "#5A7A2A", 0.35)], 0, y + TH - 6, 0, y + TH - 1)))
+
+
+def spot_horror():
+    """The same four looks as tombstones: weathered bone-white stone, a sickly green ring for a
+    mark, a pumpkin-orange burst on a dark grave-moss tile for a hit, a sunken grey slab with a
+    small green ball for a drawn number."""
+    svg = Svg(SPOT_W * 4, SPOT_H, "Board spot, Horror: 0 Unmarked, 1 Marked, 2 Hit, 3 Drawn "
+                                  "(tools/art/board.py)")
+    stone, moss = "#2A2430", "#4A4438"
+    _tile(svg, 0, "#F4F2EA", "#C8C2B2", edge=stone, shade=moss)
+    _weathering(svg, 0)
+    _tile(svg, SPOT_W, "#F2F6E2", "#C6CEB0", edge=stone, shade=moss)
+    _weathering(svg, SPOT_W)
+    _ring(svg, SPOT_W, SLIME_BRIGHT, "#0A3A02")
+    _tile(svg, SPOT_W * 2, "#5A3A6A", "#1E0E28", edge="#05020A", shade="#000000")
+    _burst(svg, SPOT_W * 2, "pumpkin")
+    _tile(svg, SPOT_W * 3, "#ABA69E", "#96918A", sunken=True)
+    _ball_dot(svg, SPOT_W * 3, ("#D8FFB0", "#4AC808", "#0E4A02"))
     return svg
 
 

@@ -1,11 +1,14 @@
 """The game's own modal message box, sMessageBox, and its OK button, sOkButton.
 
-One look for both themes: a deep violet glass panel in a bevelled gold frame. The game draws the
-message in the dialog font over the panel's upper part and the OK button centred in its lower
-part (the button's centre about 100 px below the panel's).
+Classic's is a deep violet glass panel in a bevelled gold frame, Horror's (sMessageBoxHorror) a
+slab of grave stone trimmed in slime green. The game draws the message in the dialog font over the
+panel's upper part and the OK button centred in its lower part (the button's centre about 100 px
+below the panel's).
 """
 
 import glyphs
+from kit import SLIME
+from slab import slab_panel
 from svg import Svg, f, path, polygon, rounded_rect
 
 BOX_W, BOX_H = 600, 300
@@ -50,6 +53,17 @@ def message_box():
     svg.add(path(" ".join(diamonds), fill="#F5C542", fill_opacity=0.85))
     # A faint rule that sets the button's row apart from the message.
     rule = svg.linear([(0, "#F5C542", 0), (0.5, "#F5C542", 0.45), (1, "#F5C542", 0)],
+                      BOX_W / 2 - 200, 0, BOX_W / 2 + 200, 0)
+    svg.add(path(f"M{f(BOX_W / 2 - 200)} 214 H{f(BOX_W / 2 + 200)}", stroke=rule,
+                 stroke_width=1, fill="none"))
+    return svg
+
+
+def message_box_horror():
+    svg = Svg(BOX_W, BOX_H, "The message box, Horror: a grave-stone slab trimmed in slime green "
+                            "(tools/art/dialog.py)")
+    slab_panel(svg, 10, 8, BOX_W - 20, BOX_H - 22, 26, BOX_W / 2, 90)
+    rule = svg.linear([(0, SLIME, 0), (0.5, SLIME, 0.5), (1, SLIME, 0)],
                       BOX_W / 2 - 200, 0, BOX_W / 2 + 200, 0)
     svg.add(path(f"M{f(BOX_W / 2 - 200)} 214 H{f(BOX_W / 2 + 200)}", stroke=rule,
                  stroke_width=1, fill="none"))

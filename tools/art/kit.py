@@ -2,6 +2,7 @@
 bevelled button that every control of the game screen is built from."""
 
 import math
+from contextlib import contextmanager
 
 import glyphs
 from svg import f, path, polygon, rect, rounded_rect
@@ -50,7 +51,7 @@ def vignette(svg, w, h, clear, dusk, dusk_opacity, edge_opacity, rx, ry):
                                            rx, ry)))
 
 
-def turn_arrows(svg, ax, ay, ar, width, opacity, head):
+def turn_arrows(svg, ax, ay, ar, width, opacity, head, colour=GOLD):
     """Two gold arcs of radius ar chasing each other round (ax, ay), the sign of a control that
     steps through values. head: the arrowhead's (reach, lift, drop, back, fall) from the arc's
     tip; width and opacity those of the strokes and heads."""
@@ -58,7 +59,7 @@ def turn_arrows(svg, ax, ay, ar, width, opacity, head):
             f"{f(ay - ar * 0.7)}")
     arc2 = (f"M{f(ax + ar)} {f(ay)} A{f(ar)} {f(ar)} 0 0 1 {f(ax - ar * 0.7)} "
             f"{f(ay + ar * 0.7)}")
-    svg.add(path(arc1 + " " + arc2, fill="none", stroke=GOLD, stroke_width=width,
+    svg.add(path(arc1 + " " + arc2, fill="none", stroke=colour, stroke_width=width,
                  stroke_opacity=opacity, stroke_linecap="round"))
     reach, lift, drop, back, fall = head
     tip = (ax + ar * 0.7, ay - ar * 0.7)
@@ -67,7 +68,7 @@ def turn_arrows(svg, ax, ay, ar, width, opacity, head):
              polygon([(2 * ax - tip[0] - reach, 2 * ay - tip[1] + lift),
                       (2 * ax - tip[0] - 1, 2 * ay - tip[1] - drop),
                       (2 * ax - tip[0] + back, 2 * ay - tip[1] + fall)])]
-    svg.add(path(" ".join(heads), fill=GOLD, fill_opacity=opacity))
+    svg.add(path(" ".join(heads), fill=colour, fill_opacity=opacity))
 
 
 def soft_shadow(svg, x, y, w, h, r, drop=3, strength=1.0, spread=(5, 3, 1.5, 0)):
@@ -109,33 +110,100 @@ FACES = {
              IVORY, "#3A0610"),
     "indigo": ([(0, "#4A3C9E"), (0.48, "#2A2270"), (0.52, "#201A5C"), (1, "#0E0A2C")],
                IVORY, "#07051A"),
+    # Horror: slime-green glass, a carved pumpkin's orange, and crypt stone.
+    "slime": ([(0, "#9CFF4A"), (0.48, "#4AAE12"), (0.52, "#3A9008"), (1, "#123A02")],
+              BONE, "#0A1A02"),
+    "pumpkin": ([(0, "#FFC070"), (0.48, "#FF8A22"), (0.52, "#EE6E0C"), (1, "#8A3202")],
+                "#2A0E02", "#FFE0B8"),
+    "crypt": ([(0, "#4E3E62"), (0.48, "#2E2240"), (0.52, "#241A34"), (1, "#0E0816")],
+              BONE, "#05020A"),
     # Greyed out: no hue left, little contrast, no shine.
     "disabled": ([(0, "#6A6A72"), (0.48, "#55555D"), (0.52, "#4C4C54"), (1, "#35353B")],
                  "#9C9CA4", "#2A2A30"),
 }
 
 
-def button(svg, x, y, w, h, r, face="sapphire", disabled=False, lit=0.0):
+def gold_bevel_inverted(svg, top, bottom):
+    """The inner edge of a gold rim pushed in: lit at the top, dark at the bottom."""
+    return svg.linear([(0, "#FFE08A"), (0.5, "#B8861E"), (1, "#6B4208")], 0, top, 0, bottom)
+
+
+def bone_rim(svg, top, bottom):
+    """Horror's rim: old bone, yellowed and moonlit from above."""
+    return svg.linear([(0, "#FFFCF0"), (0.3, BONE), (0.62, "#B0A48C"), (1, "#4A4032")],
+                      0, top, 0, bottom)
+
+
+def bone_bevel(svg, top, bottom):
+    return svg.linear([(0, "#2A2418"), (0.5, "#7A705C"), (1, "#F4EEDC")], 0, top, 0, bottom)
+
+
+def bone_bevel_inverted(svg, top, bottom):
+    return svg.linear([(0, "#F4EEDC"), (0.5, "#7A705C"), (1, "#2A2418")], 0, top, 0, bottom)
+
+
+# A button's metal: its rim, the rim's inner edge at rest and pushed in.
+RIMS = {"gold": (gold_rim, gold_bevel, gold_bevel_inverted),
+        "bone": (bone_rim, bone_bevel, bone_bevel_inverted)}
+
+
+# A pressed button's caption and icon sit this many pixels lower than at rest.
+PRESS_DEPTH = 2
+
+
+@contextmanager
+def pressed_in(svg, pressed):
+    """What is drawn inside sits PRESS_DEPTH px lower when `pressed`: the caption of a button
+    pushed in."""
+    if pressed:
+        svg.add(f'<g transform="translate(0 {PRESS_DEPTH})">')
+    yield
+    if pressed:
+        svg.add("</g>")
+
+
+def press_shade(svg, fx, fy, fw, fh, fr, darkness=0.3):
+    """Lays the pushed-in look over a button's face (fx, fy, fw, fh, fr): darker all over, a shade
+    under its top edge and a thin light along its bottom, as a face sunk below its rim."""
+    face = rounded_rect(fx, fy, fw, fh, fr)
+    svg.add(path(face, fill="#000000", fill_opacity=darkness))
+    svg.add(path(face, fill=svg.linear([(0, "#000000", 0.55), (0.32, "#000000", 0),
+                                        (0.86, "#FFFFFF", 0), (1, "#FFFFFF", 0.22)],
+                                       0, fy, 0, fy + fh)))
+
+
+def button(svg, x, y, w, h, r, face="sapphire", disabled=False, lit=0.0, pressed=False,
+           metal="gold"):
     """A bevelled, gold-rimmed button body (shadow, rim, bevel, glossy face). `lit` 0..1 brightens
-    the face's gloss. Returns the face's box (x, y, w, h, r) for what goes on it."""
+    the face's gloss; `pressed` pushes it in (a shorter shadow, the bevel inverted, the face
+    darker and without gloss; its caption goes PRESS_DEPTH px lower); `metal` names its rim in
+    RIMS. Returns the face's box
+    (x, y, w, h, r) for what goes on it."""
     stops, _, _ = FACES["disabled" if disabled else face]
     # The shadow stays a pixel inside the frame, so that frames never bleed into each other.
-    soft_shadow(svg, x, y, w, h, r, drop=2.5, strength=0.9 if not disabled else 0.6,
-                spread=(2, 1, 0))
+    if pressed:
+        soft_shadow(svg, x, y, w, h, r, drop=1, strength=0.6, spread=(1, 0))
+    else:
+        soft_shadow(svg, x, y, w, h, r, drop=2.5, strength=0.9 if not disabled else 0.6,
+                    spread=(2, 1, 0))
     if disabled:
         rim = svg.linear([(0, "#B4B4BA"), (0.4, "#85858C"), (1, "#45454B")], 0, y, 0, y + h)
         bevel = svg.linear([(0, "#3A3A40"), (1, "#9A9AA2")], 0, y + 2, 0, y + h - 2)
     else:
-        rim = gold_rim(svg, y, y + h)
-        bevel = gold_bevel(svg, y + 2, y + h - 2)
+        rim_of, bevel_of, pushed_of = RIMS[metal]
+        rim = rim_of(svg, y, y + h)
+        bevel = (pushed_of if pressed else bevel_of)(svg, y + 2, y + h - 2)
     svg.add(path(rounded_rect(x, y, w, h, r), fill=rim))
     svg.add(path(rounded_rect(x + 2, y + 2, w - 4, h - 4, r - 2), fill=bevel))
     fx, fy, fw, fh, fr = x + 3.5, y + 3.5, w - 7, h - 7, max(1, r - 3.5)
     svg.add(path(rounded_rect(fx, fy, fw, fh, fr), fill=svg.linear(stops, 0, fy, 0, fy + fh)))
-    gloss = 0.1 if disabled else 0.3 + 0.25 * lit
-    svg.add(path(rounded_rect(fx + 3, fy + 1.5, fw - 6, fh * 0.44, max(1, fr - 2)),
-                 fill=svg.linear([(0, "#FFFFFF", gloss), (1, "#FFFFFF", 0)],
-                                 0, fy + 1.5, 0, fy + 1.5 + fh * 0.44)))
+    if pressed:
+        press_shade(svg, fx, fy, fw, fh, fr)
+    else:
+        gloss = 0.1 if disabled else 0.3 + 0.25 * lit
+        svg.add(path(rounded_rect(fx + 3, fy + 1.5, fw - 6, fh * 0.44, max(1, fr - 2)),
+                     fill=svg.linear([(0, "#FFFFFF", gloss), (1, "#FFFFFF", 0)],
+                                     0, fy + 1.5, 0, fy + 1.5 + fh * 0.44)))
     return fx, fy, fw, fh, fr
 
 

@@ -1,9 +1,9 @@
 """The end-of-game markers, shown from the end of every game until the next START, ERASE or QUICK
-PICK: sCrown (Classic) and sAlien (Horror). The game creates the marker at (0, 0), so the origin
-(-765, 0) puts the 80 x 40 frame at x 765..845, y 0..40 of the screen: on top of the big last
-ball (its cup centred at (805, 50), its number's ink from y 33 down), so the game's result reads
-as crowned, or as claimed by the little visitor from above. Both keep above y 32, clear of the
-number. Both animate at one frame a game frame.
+PICK: sCrown (Classic) and sAlien (Horror). The game places the 64 x 48 frame at (730, 0) of the
+screen, beside the big last ball (centred at (805, 50), radius 45, its number's ink from x 788
+and y 30): the crown sits cocked on the ball's upper left rim, the saucer hovers there, and
+neither reaches the number. Both have a dark outline, so they read on every ball colour and on
+the night behind. Both animate at one frame a game frame.
 
 sCrown: 48 frames. A shine sweeps across the gold once a loop, then the jewels twinkle.
 sAlien: 60 frames. A saucer bobs over the ball, its rim lights chase, the alien in its dome looks
@@ -16,7 +16,9 @@ from fills import shape_linear, shape_radial
 from kit import GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, PUMPKIN, SLIME
 from svg import Svg, circle, ellipse, f, path, polygon, star
 
-MARK_W, MARK_H = 80, 40
+MARK_W, MARK_H = 64, 48
+FRAME_X = 730  # where a frame's left edge stands on the screen
+OUTLINE = "#0A0610"
 CROWN_FRAMES = 48
 ALIEN_FRAMES = 60
 
@@ -62,6 +64,18 @@ def _crown_outline():
             pts.append((vx, VALLEY_Y + 2 - abs(vx) * 0.05))
     pts.append((-BAND_HALF - 0.6, _band_y(-BAND_HALF, BAND_TOP)))
     return pts
+
+
+def _on_the_rim(ox):
+    """The group that takes a crown drawn upright over the old frame's middle (80 wide) and sets
+    it, smaller and cocked to the left, with its band on the big ball's rim 58 degrees left of
+    the top, sunk 2 px into it."""
+    (bx, by), = _placed([(0, BAND_BOTTOM + SAG)], ox)
+    a = math.radians(58)
+    rim_x = 805 - (45 - 2) * math.sin(a) - FRAME_X
+    rim_y = 50 - (45 - 2) * math.cos(a)
+    return (f'<g transform="translate({f(ox + rim_x)} {f(rim_y)}) rotate(-30) scale(0.8) '
+            f'translate({f(-bx)} {f(-by)})">')
 
 
 def _placed(points, ox):
@@ -114,7 +128,11 @@ def crown():
     tips = [(x, y) for x, y in POINTS]
     for frame in range(CROWN_FRAMES):
         ox = frame * MARK_W
+        svg.add(_on_the_rim(ox))
         shape = polygon(_placed(outline, ox))
+        # The dark outline round the whole crown.
+        svg.add(path(shape, fill=OUTLINE, stroke=OUTLINE, stroke_width=4,
+                     stroke_linejoin="round"))
         # Its shadow on the ball, soft and short, above the number.
         (sx, sy), = _placed([(0, BAND_BOTTOM + 1.2)], ox)
         svg.add(ellipse(sx, sy, 32, 3.4, fill=shape_radial(
@@ -173,6 +191,7 @@ def crown():
             (px, py), = _placed([tips[2]], ox)
             s = 3 + 5 * glint
             svg.add(path(star(px, py, s, s * 0.13), fill="#FFFFFF", fill_opacity=glint))
+        svg.add("</g>")
     return svg
 
 
@@ -195,7 +214,12 @@ def alien():
         # Where the pilot looks: left, back to the middle, right, middle.
         look = math.sin(2 * math.pi * t) * 1.0
         blink = max(_twinkle(frame, 44, 6), _twinkle(frame, 50, 6) * 0.85)
-        _saucer(svg, ox, ox + MARK_W / 2, SAUCER_Y + bob, tilt, frame, look, blink)
+        # Drawn at the old frame's middle, then set smaller beside the ball, dipping towards it.
+        cx = ox + 40
+        svg.add(f'<g transform="translate({f(ox + 28)} {f(22)}) rotate(12) scale(0.72) '
+                f'translate({f(-cx)} {f(-SAUCER_Y)})">')
+        _saucer(svg, ox, cx, SAUCER_Y + bob, tilt, frame, look, blink)
+        svg.add("</g>")
     return svg
 
 
@@ -204,8 +228,13 @@ def _saucer(svg, ox, cx, cy, tilt, frame, look, blink):
     svg.add(ellipse(cx, 27, 32, 4, fill=shape_radial(svg, [(0, SLIME, 0.3), (1, SLIME, 0)])))
     group = f'<g transform="rotate({f(tilt)} {f(cx)} {f(cy)})">'
     parts = []
-    # The pilot in its dome, behind the glass.
+    # The dark outline round the dome and the disc.
     dome_r, dome_top = 17, cy - 22.6
+    parts.append(path(f"M{f(cx - dome_r)} {f(cy - 2)} A{f(dome_r)} {f(cy - 2 - dome_top)} 0 0 1 "
+                      f"{f(cx + dome_r)} {f(cy - 2)} Z", fill=OUTLINE, stroke=OUTLINE,
+                      stroke_width=4.5, stroke_linejoin="round"))
+    parts.append(ellipse(cx, cy, 35, 5.6, fill=OUTLINE, stroke=OUTLINE, stroke_width=4.5))
+    # The pilot in its dome, behind the glass.
     parts.append(path(f"M{f(cx - dome_r)} {f(cy - 2)} A{f(dome_r)} {f(cy - 2 - dome_top)} 0 0 1 "
                       f"{f(cx + dome_r)} {f(cy - 2)} Z", fill="#0E2A1A", fill_opacity=0.85))
     parts.extend(_pilot(svg, cx, cy - 9.4, look, blink, 1.28))

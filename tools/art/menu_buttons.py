@@ -6,18 +6,28 @@ captions as paths, as on the game screen's controls.
 
 Every origin is the frame's top-left. The ruby marquee plates (sPlay, sGo) are the ways forward,
 like START on the game screen; the game cycles their frames 0..3 at 0.05 a game frame, so frame 0
-is the plate at rest and 1..3 light every third bulb in turn while the halo swells and ebbs.
+is the plate at rest and 1..3 light every third bulb in turn while the halo swells and ebbs;
+frame 4 is the plate pressed. Every other button appends one pressed frame per look it has. A
+pressed frame is the button pushed in: a shorter shadow, the bevel inverted, the face darker, the
+caption PRESS_DEPTH px lower.
 """
 
 import math
 
 import glyphs
 from kit import (GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, SLIME, button, caption, chip_inlays, elliptic,
-                 gold_bevel, gold_rim, soft_shadow, turn_arrows)
+                 gold_bevel, gold_bevel_inverted, gold_rim, PRESS_DEPTH, press_shade, pressed_in,
+                 soft_shadow, turn_arrows)
 from svg import Svg, circle, ellipse, f, path, perimeter_points, polygon, rounded_rect, star
 
-MARQUEE_FRAMES = 4
-HALO = [0.0, 0.55, 1.0, 0.55]  # frame 0 at rest, then a breath of light
+MARQUEE_FRAMES = 5
+MARQUEE_PRESSED = 4
+HALO = [0.0, 0.55, 1.0, 0.55, 0.0]  # frame 0 at rest, then a breath of light; 4 pressed
+
+
+def frame_at(svg, ox):
+    """Opens a group that draws a frame laid out at x 0 in the frame `ox` px to the right."""
+    svg.add(f'<g transform="translate({f(ox)} 0)">')
 
 
 def mix(a, b, t):
@@ -35,20 +45,25 @@ def _marquee_plate(svg, ox, frame, w, h, r, track_inset, face_inset, spacing, bu
     the face's box and the halo's strength."""
     x, y = ox + 7, 5
     glow = HALO[frame]
+    pressed = frame == MARQUEE_PRESSED
+    bevel = gold_bevel_inverted if pressed else gold_bevel
     if glow > 0:
         for grow, width, o in [(4.4, 3.6, 0.16), (3, 2.8, 0.3), (1.6, 2, 0.55)]:
             svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow, r + grow),
                          fill="none", stroke="#FFD86B", stroke_width=width,
                          stroke_opacity=o * glow))
-    soft_shadow(svg, x, y, w, h, r, drop=3, strength=1 - 0.5 * glow, spread=(3, 1.5, 0))
+    if pressed:
+        soft_shadow(svg, x, y, w, h, r, drop=1, strength=0.6, spread=(1.5, 0))
+    else:
+        soft_shadow(svg, x, y, w, h, r, drop=3, strength=1 - 0.5 * glow, spread=(3, 1.5, 0))
     svg.add(path(rounded_rect(x, y, w, h, r), fill=gold_rim(svg, y, y + h)))
     svg.add(path(rounded_rect(x + 2.5, y + 2.5, w - 5, h - 5, r - 2.5),
-                 fill=gold_bevel(svg, y + 2.5, y + h - 2.5)))
+                 fill=bevel(svg, y + 2.5, y + h - 2.5)))
     svg.add(path(rounded_rect(x + 4, y + 4, w - 8, h - 8, r - 4), fill="#3A0A12"))
     fi = face_inset
     fx, fy, fw, fh, fr = x + fi, y + fi, w - 2 * fi, h - 2 * fi, max(2, r - fi + 1)
     svg.add(path(rounded_rect(fx - 1.5, fy - 1.5, fw + 3, fh + 3, fr + 1.5),
-                 fill=gold_bevel(svg, fy - 1.5, fy + fh + 1.5)))
+                 fill=bevel(svg, fy - 1.5, fy + fh + 1.5)))
     bright = 0.6 * glow
     face = svg.linear([(0, mix("#FF6B7E", "#FF9AA8", bright)),
                        (0.48, mix("#D8263F", "#F0405A", bright)),
@@ -59,13 +74,16 @@ def _marquee_plate(svg, ox, frame, w, h, r, track_inset, face_inset, spacing, bu
         svg.add(path(rounded_rect(fx, fy, fw, fh, fr), fill=elliptic(
             svg, [(0, "#FFD0A0", 0.35 * glow), (1, "#FFD0A0", 0)], fx + fw / 2, fy + fh / 2,
             fw * 0.55, fh * 0.6)))
-    svg.add(path(rounded_rect(fx + 4, fy + 2, fw - 8, fh * 0.42, max(1, fr - 3)),
-                 fill=svg.linear([(0, "#FFFFFF", 0.34 + 0.14 * glow), (1, "#FFFFFF", 0)],
-                                 0, fy + 2, 0, fy + 2 + fh * 0.42)))
+    if pressed:
+        press_shade(svg, fx, fy, fw, fh, fr)
+    else:
+        svg.add(path(rounded_rect(fx + 4, fy + 2, fw - 8, fh * 0.42, max(1, fr - 3)),
+                     fill=svg.linear([(0, "#FFFFFF", 0.34 + 0.14 * glow), (1, "#FFFFFF", 0)],
+                                     0, fy + 2, 0, fy + 2 + fh * 0.42)))
     ti = track_inset
     for i, (bx, by) in enumerate(perimeter_points(x + ti, y + ti, w - 2 * ti, h - 2 * ti,
                                                   max(2, r - ti), spacing=spacing)):
-        lit = frame > 0 and i % 3 == frame - 1
+        lit = 0 < frame < MARQUEE_PRESSED and i % 3 == frame - 1
         if lit:
             svg.add(circle(bx, by, bulb * 2.2, fill=svg.radial(
                 [(0, "#FFF4C0", 0.9), (0.5, "#FFC850", 0.45), (1, "#FF9A2E", 0)],
@@ -89,8 +107,8 @@ PLAY_W, PLAY_H = 260, 90
 def play():
     """PLAY: the title's big way in, a ruby marquee with a play arrow before the word."""
     svg = Svg(PLAY_W * MARQUEE_FRAMES, PLAY_H, "The PLAY button: 0 at rest, 1..3 a lit marquee "
-                                               "chase (tools/art/menu_buttons.py; caption: Bebas "
-                                               "Neue, OFL)")
+                                               "chase, 4 pressed (tools/art/menu_buttons.py; "
+                                               "caption: Bebas Neue, OFL)")
     size, tracking = 58, 4
     _, box = glyphs.word(glyphs.BEBAS_BOLD, "PLAY", size, 0, 0, "start", tracking)
     text_w = box[2] - box[0]
@@ -102,10 +120,11 @@ def play():
         fx, fy, fw, fh, _ = face
         cx, cy = ox + PLAY_W / 2, fy + fh / 2 + 1
         left = cx - (icon_w + gap + text_w) / 2
-        _play_arrow(svg, left + icon_w / 2, cy, icon_w / 2, glow)
-        caption(svg, "PLAY", left + icon_w + gap + text_w / 2, cy, size,
-                fill="#FFFFFF" if glow else IVORY, outline="#3A0610", outline_width=3.6,
-                shadow="#2A0006", shadow_opacity=0.7, tracking=tracking)
+        with pressed_in(svg, frame == MARQUEE_PRESSED):
+            _play_arrow(svg, left + icon_w / 2, cy, icon_w / 2, glow)
+            caption(svg, "PLAY", left + icon_w + gap + text_w / 2, cy, size,
+                    fill="#FFFFFF" if glow else IVORY, outline="#3A0610", outline_width=3.6,
+                    shadow="#2A0006", shadow_opacity=0.7, tracking=tracking)
         _sparkles(svg, face, glow)
     return svg
 
@@ -128,8 +147,8 @@ GO_W, GO_H = 240, 64
 def go():
     """DEAL ME IN!: the statistics and help screens' way into the game, the same marquee."""
     svg = Svg(GO_W * MARQUEE_FRAMES, GO_H, "The DEAL ME IN! button: 0 at rest, 1..3 a lit "
-                                           "marquee chase (tools/art/menu_buttons.py; caption: "
-                                           "Bebas Neue, OFL)")
+                                           "marquee chase, 4 pressed (tools/art/menu_buttons.py; "
+                                           "caption: Bebas Neue, OFL)")
     text, size, tracking = "DEAL ME IN!", 33, 2.2
     _, box = glyphs.word(glyphs.BEBAS_BOLD, text, size, 0, 0, "start", tracking)
     text_w = box[2] - box[0]
@@ -140,10 +159,13 @@ def go():
         fx, fy, fw, fh, _ = face
         cx, cy = ox + GO_W / 2, fy + fh / 2 + 0.5
         left = cx - (2 * chip_r + gap + text_w) / 2
-        _chip(svg, left + chip_r, cy, chip_r, "#F5C542", "#5A3A08", turn=0.3 * frame)
-        caption(svg, text, left + 2 * chip_r + gap + text_w / 2, cy, size,
-                fill="#FFFFFF" if glow else IVORY, outline="#3A0610", outline_width=3,
-                shadow="#2A0006", shadow_opacity=0.7, tracking=tracking)
+        pressed = frame == MARQUEE_PRESSED
+        with pressed_in(svg, pressed):
+            _chip(svg, left + chip_r, cy, chip_r, "#F5C542", "#5A3A08",
+                  turn=0 if pressed else 0.3 * frame)
+            caption(svg, text, left + 2 * chip_r + gap + text_w / 2, cy, size,
+                    fill="#FFFFFF" if glow else IVORY, outline="#3A0610", outline_width=3,
+                    shadow="#2A0006", shadow_opacity=0.7, tracking=tracking)
         _sparkles(svg, face, glow)
     return svg
 
@@ -174,48 +196,65 @@ CHIPS = {
 
 def _denomination(cents):
     def make():
-        svg = Svg(DENOM_W, DENOM_H, f"The denomination button, {cents} cents a credit "
-                                    "(tools/art/menu_buttons.py; letters: Bebas Neue, OFL)")
-        body, edge, inlay, ink = CHIPS[cents]
-        # The plate: a pill of indigo glass, its left end under the chip.
-        x, y, w, h = 14, 6, DENOM_W - 17, DENOM_H - 14
-        r = h / 2
+        svg = Svg(DENOM_W * 2, DENOM_H, f"The denomination button, {cents} cents a credit: 0 at "
+                                        "rest, 1 pressed (tools/art/menu_buttons.py; letters: "
+                                        "Bebas Neue, OFL)")
+        for frame in (0, 1):
+            frame_at(svg, frame * DENOM_W)
+            _denomination_face(svg, cents, pressed=frame == 1)
+            svg.add("</g>")
+        return svg
+    return make
+
+
+def _denomination_face(svg, cents, pressed):
+    body, edge, inlay, ink = CHIPS[cents]
+    # The plate: a pill of indigo glass, its left end under the chip.
+    x, y, w, h = 14, 6, DENOM_W - 17, DENOM_H - 14
+    r = h / 2
+    if pressed:
+        soft_shadow(svg, x, y, w, h, r, drop=1, strength=0.6, spread=(1.2, 0))
+    else:
         soft_shadow(svg, x, y, w, h, r, drop=3, strength=0.9, spread=(2.5, 1.2, 0))
-        svg.add(path(rounded_rect(x, y, w, h, r), fill=gold_rim(svg, y, y + h)))
-        svg.add(path(rounded_rect(x + 2, y + 2, w - 4, h - 4, r - 2),
-                     fill=gold_bevel(svg, y + 2, y + h - 2)))
-        fx, fy, fw, fh = x + 3.5, y + 3.5, w - 7, h - 7
-        svg.add(path(rounded_rect(fx, fy, fw, fh, fh / 2), fill=svg.linear(
-            [(0, "#2E2478"), (0.5, "#1A1456"), (1, "#0C0A30")], 0, fy, 0, fy + fh)))
+    svg.add(path(rounded_rect(x, y, w, h, r), fill=gold_rim(svg, y, y + h)))
+    svg.add(path(rounded_rect(x + 2, y + 2, w - 4, h - 4, r - 2),
+                 fill=(gold_bevel_inverted if pressed else gold_bevel)(svg, y + 2,
+                                                                      y + h - 2)))
+    fx, fy, fw, fh = x + 3.5, y + 3.5, w - 7, h - 7
+    svg.add(path(rounded_rect(fx, fy, fw, fh, fh / 2), fill=svg.linear(
+        [(0, "#2E2478"), (0.5, "#1A1456"), (1, "#0C0A30")], 0, fy, 0, fy + fh)))
+    if pressed:
+        press_shade(svg, fx, fy, fw, fh, fh / 2)
+    else:
         svg.add(path(rounded_rect(fx + 20, fy + 1.5, fw - 34, fh * 0.42, fh * 0.2),
                      fill=svg.linear([(0, "#FFFFFF", 0.2), (1, "#FFFFFF", 0)],
                                      0, fy + 1.5, 0, fy + 1.5 + fh * 0.42)))
-        # The chip, proud of the plate's end.
-        ccx, ccy, cr = 32, DENOM_H / 2 - 1.5, 28
-        svg.add(circle(ccx + 1, ccy + 3, cr + 0.5, fill="#000000", fill_opacity=0.45))
-        svg.add(circle(ccx, ccy, cr, fill=svg.radial(
-            [(0, mix(body, "#FFFFFF", 0.28)), (0.7, body), (1, mix(body, "#000000", 0.3))],
-            ccx - 8, ccy - 10, cr * 1.3), stroke=edge, stroke_width=1.6))
-        svg.add(path(chip_inlays(ccx, ccy, cr, turn=0.26, outer=0.95, inner=0.7), fill=inlay))
-        svg.add(circle(ccx, ccy, cr * 0.64, fill="none", stroke=inlay, stroke_width=1.2,
-                       stroke_dasharray="3 2.2"))
-        svg.add(circle(ccx, ccy, cr * 0.52, fill=svg.linear(
-            [(0, "#FFFDF4"), (1, "#E6DCC4")], 0, ccy - cr * 0.52, 0, ccy + cr * 0.52),
-            stroke=edge, stroke_width=0.8))
-        caption(svg, str(cents), ccx, ccy + 0.3, 20 if cents < 10 else 17, fill=ink,
-                outline=None, shadow=None, tracking=0.5)
-        svg.add(ellipse(ccx - 9, ccy - 14, 10, 5, fill="#FFFFFF", fill_opacity=0.28))
-        # The words, centred between the chip and the plate's right end.
-        tx = (ccx + cr + DENOM_W - 26) / 2 + 1
-        caption(svg, "CREDIT VALUE", tx, 19, 15, fill=GOLD, outline="#07051A",
-                outline_width=2, shadow=None, tracking=1.6)
-        caption(svg, f"{cents}\u00a2", tx, 39.5, 34, fill=IVORY, outline="#07051A",
-                outline_width=3, shadow_opacity=0.5, tracking=1.5)
-        # Turning arrows at the right end: a press moves on to the next value.
-        turn_arrows(svg, DENOM_W - 22, DENOM_H / 2 - 2, 6.5, width=1.8, opacity=0.8,
-                    head=(3.2, 2.6, 3.4, 3.6, 1.7))
-        return svg
-    return make
+    svg.add(f'<g transform="translate(0 {PRESS_DEPTH if pressed else 0})">')
+    # The chip, proud of the plate's end.
+    ccx, ccy, cr = 32, DENOM_H / 2 - 1.5, 28
+    svg.add(circle(ccx + 1, ccy + 3, cr + 0.5, fill="#000000", fill_opacity=0.45))
+    svg.add(circle(ccx, ccy, cr, fill=svg.radial(
+        [(0, mix(body, "#FFFFFF", 0.28)), (0.7, body), (1, mix(body, "#000000", 0.3))],
+        ccx - 8, ccy - 10, cr * 1.3), stroke=edge, stroke_width=1.6))
+    svg.add(path(chip_inlays(ccx, ccy, cr, turn=0.26, outer=0.95, inner=0.7), fill=inlay))
+    svg.add(circle(ccx, ccy, cr * 0.64, fill="none", stroke=inlay, stroke_width=1.2,
+                   stroke_dasharray="3 2.2"))
+    svg.add(circle(ccx, ccy, cr * 0.52, fill=svg.linear(
+        [(0, "#FFFDF4"), (1, "#E6DCC4")], 0, ccy - cr * 0.52, 0, ccy + cr * 0.52),
+        stroke=edge, stroke_width=0.8))
+    caption(svg, str(cents), ccx, ccy + 0.3, 20 if cents < 10 else 17, fill=ink,
+            outline=None, shadow=None, tracking=0.5)
+    svg.add(ellipse(ccx - 9, ccy - 14, 10, 5, fill="#FFFFFF", fill_opacity=0.28))
+    # The words, centred between the chip and the plate's right end.
+    tx = (ccx + cr + DENOM_W - 26) / 2 + 1
+    caption(svg, "CREDIT VALUE", tx, 19, 15, fill=GOLD, outline="#07051A",
+            outline_width=2, shadow=None, tracking=1.6)
+    caption(svg, f"{cents}\u00a2", tx, 39.5, 34, fill=IVORY, outline="#07051A",
+            outline_width=3, shadow_opacity=0.5, tracking=1.5)
+    # Turning arrows at the right end: a press moves on to the next value.
+    turn_arrows(svg, DENOM_W - 22, DENOM_H / 2 - 2, 6.5, width=1.8, opacity=0.8,
+                head=(3.2, 2.6, 3.4, 3.6, 1.7))
+    svg.add("</g>")
 
 
 de1 = _denomination(1)
@@ -234,10 +273,11 @@ THEME_W, THEME_H = 150, 56
 
 def _theme_switch(name, text, font, size, tracking, squeeze, faces, ink, ink_rim, accent):
     def make():
-        svg = Svg(THEME_W * 2, THEME_H, f"The {text} theme switch: 0 not chosen, 1 chosen "
-                                        f"(tools/art/menu_buttons.py; caption: {name})")
-        for frame in (0, 1):
-            on = frame == 1
+        svg = Svg(THEME_W * 4, THEME_H, f"The {text} theme switch: 0 not chosen, 1 chosen, 2 not "
+                                        "chosen pressed, 3 chosen pressed (tools/art/"
+                                        f"menu_buttons.py; caption: {name})")
+        for frame in range(4):
+            on, pressed = frame % 2 == 1, frame >= 2
             ox = frame * THEME_W
             x, y, w, h, r = ox + 6, 5, THEME_W - 12, THEME_H - 13, 12
             if on:
@@ -245,35 +285,44 @@ def _theme_switch(name, text, font, size, tracking, squeeze, faces, ink, ink_rim
                     svg.add(path(rounded_rect(x - grow, y - grow, w + 2 * grow, h + 2 * grow,
                                               r + grow), fill="none", stroke="#FFD86B",
                                  stroke_width=width, stroke_opacity=o))
-            soft_shadow(svg, x, y, w, h, r, drop=2.5, strength=0.9, spread=(2, 1, 0))
+            if pressed:
+                soft_shadow(svg, x, y, w, h, r, drop=1, strength=0.6, spread=(1, 0))
+            else:
+                soft_shadow(svg, x, y, w, h, r, drop=2.5, strength=0.9, spread=(2, 1, 0))
             if on:
                 rim = gold_rim(svg, y, y + h)
-                bevel = gold_bevel(svg, y + 2, y + h - 2)
+                bevel = (gold_bevel_inverted if pressed else gold_bevel)(svg, y + 2, y + h - 2)
             else:
                 # Old gold: still metal, not greyed out, but without the shine.
                 rim = svg.linear([(0, "#B8A070"), (0.4, "#8A6E34"), (1, "#4A3614")],
                                  0, y, 0, y + h)
-                bevel = svg.linear([(0, "#2E2208"), (1, "#7A6230")], 0, y + 2, 0, y + h - 2)
+                bevel_stops = [(0, "#2E2208"), (1, "#7A6230")]
+                bevel = svg.linear(bevel_stops[::-1] if pressed else bevel_stops,
+                                   0, y + 2, 0, y + h - 2)
             svg.add(path(rounded_rect(x, y, w, h, r), fill=rim))
             svg.add(path(rounded_rect(x + 2, y + 2, w - 4, h - 4, r - 2), fill=bevel))
             fx, fy, fw, fh, fr = x + 3.5, y + 3.5, w - 7, h - 7, r - 3.5
             svg.add(path(rounded_rect(fx, fy, fw, fh, fr),
-                         fill=svg.linear(faces[frame], 0, fy, 0, fy + fh)))
+                         fill=svg.linear(faces[frame % 2], 0, fy, 0, fy + fh)))
             if on:
                 svg.add(path(rounded_rect(fx, fy, fw, fh, fr), fill=elliptic(
                     svg, [(0, accent, 0.32), (1, accent, 0)], fx + fw * 0.58, fy + fh / 2,
                     fw * 0.5, fh * 0.7)))
-            svg.add(path(rounded_rect(fx + 3, fy + 1.5, fw - 6, fh * 0.44, max(1, fr - 2)),
-                         fill=svg.linear([(0, "#FFFFFF", 0.3 if on else 0.12),
-                                          (1, "#FFFFFF", 0)], 0, fy + 1.5, 0,
-                                         fy + 1.5 + fh * 0.44)))
+            if pressed:
+                press_shade(svg, fx, fy, fw, fh, fr)
+            else:
+                svg.add(path(rounded_rect(fx + 3, fy + 1.5, fw - 6, fh * 0.44, max(1, fr - 2)),
+                             fill=svg.linear([(0, "#FFFFFF", 0.3 if on else 0.12),
+                                              (1, "#FFFFFF", 0)], 0, fy + 1.5, 0,
+                                             fy + 1.5 + fh * 0.44)))
             cy = fy + fh / 2
-            _socket(svg, fx + 17, cy, 9, on)
-            tx = fx + 34 + (fw - 34 - 6) / 2
-            caption(svg, text, tx, cy + (2 if font == glyphs.PLASMA_DRIP else 0.5), size,
-                    fill=ink[frame], outline=ink_rim, outline_width=2.6 if on else 2,
-                    shadow="#000000", shadow_opacity=0.45 if on else 0.2, tracking=tracking,
-                    font=font, scale_x=squeeze)
+            with pressed_in(svg, pressed):
+                _socket(svg, fx + 17, cy, 9, on)
+                tx = fx + 34 + (fw - 34 - 6) / 2
+                caption(svg, text, tx, cy + (2 if font == glyphs.PLASMA_DRIP else 0.5), size,
+                        fill=ink[frame % 2], outline=ink_rim, outline_width=2.6 if on else 2,
+                        shadow="#000000", shadow_opacity=0.45 if on else 0.2,
+                        tracking=tracking, font=font, scale_x=squeeze)
         return svg
     return make
 
@@ -320,15 +369,25 @@ ROUND = 72
 RX, RY, RR = 36, 35, 32.5
 
 
-def _round_body(svg, ox, dim=False):
+def _round_body(svg, ox, dim=False, pressed=False):
+    """The round button's body; pressed, it is pushed in (a shorter shadow, the bevel inverted,
+    the face darker and without gloss)."""
     cx, cy, r = ox + RX, RY, RR
-    svg.add(circle(cx, cy + 2.5, r + 0.5, fill="#000000", fill_opacity=0.5))
-    svg.add(circle(cx, cy + 1.2, r + 1.5, fill="#000000", fill_opacity=0.18))
+    if pressed:
+        svg.add(circle(cx, cy + 1, r + 0.5, fill="#000000", fill_opacity=0.4))
+    else:
+        svg.add(circle(cx, cy + 2.5, r + 0.5, fill="#000000", fill_opacity=0.5))
+        svg.add(circle(cx, cy + 1.2, r + 1.5, fill="#000000", fill_opacity=0.18))
     svg.add(circle(cx, cy, r, fill=gold_rim(svg, cy - r, cy + r)))
-    svg.add(circle(cx, cy, r - 2.2, fill=gold_bevel(svg, cy - r + 2.2, cy + r - 2.2)))
+    svg.add(circle(cx, cy, r - 2.2, fill=(gold_bevel_inverted if pressed else gold_bevel)(
+        svg, cy - r + 2.2, cy + r - 2.2)))
     top, bottom = ("#1C1846", "#07061A") if dim else ("#3A3496", "#0E0A36")
     svg.add(circle(cx, cy, r - 4, fill=svg.radial(
         [(0, mix(top, "#FFFFFF", 0.12)), (0.6, top), (1, bottom)], cx, cy - 10, r * 1.2)))
+    if pressed:
+        fr = r - 4
+        press_shade(svg, cx - fr, cy - fr, 2 * fr, 2 * fr, fr)
+        return cx, cy
     # Gloss: a lens of light over the top of the face.
     svg.add(path(f"M{f(cx - r * 0.72)} {f(cy - r * 0.28)} A{f(r * 0.8)} {f(r * 0.8)} 0 0 1 "
                  f"{f(cx + r * 0.72)} {f(cy - r * 0.28)} Q{f(cx)} {f(cy - r * 0.44)} "
@@ -373,12 +432,14 @@ def _note_shape(cx, cy, s):
 
 
 def music():
-    svg = Svg(ROUND * 2, ROUND, "The music button: 0 music on, 1 music off, the note struck "
-                                "through (tools/art/menu_buttons.py; caption: Bebas Neue, OFL)")
-    for frame in (0, 1):
-        off = frame == 1
+    svg = Svg(ROUND * 4, ROUND, "The music button: 0 music on, 1 music off, the note struck "
+                                "through, 2 and 3 the same pressed (tools/art/menu_buttons.py; "
+                                "caption: Bebas Neue, OFL)")
+    for frame in range(4):
+        off, pressed = frame % 2 == 1, frame >= 2
         ox = frame * ROUND
-        cx, cy = _round_body(svg, ox, dim=off)
+        cx, cy = _round_body(svg, ox, dim=off, pressed=pressed)
+        svg.add(f'<g transform="translate(0 {PRESS_DEPTH if pressed else 0})">')
         nx, ny = cx - 1, cy - 6
         note = _note_shape(nx, ny, 28)
         svg.add('<g transform="translate(0 1.5)">' + path(note, fill="#000000",
@@ -401,13 +462,25 @@ def music():
                                                0, ny - 14, 0, ny + 14),
                          stroke="#07051A", stroke_width=1.2, stroke_linejoin="round"))
             _round_caption(svg, "MUSIC", cx, cy)
+        svg.add("</g>")
     return svg
 
 
-def info():
-    svg = Svg(ROUND, ROUND, "The help button (tools/art/menu_buttons.py; letters: Bebas Neue, "
-                            "OFL)")
-    cx, cy = _round_body(svg, 0)
+def _round_button(title, face):
+    """A round button of two frames, 0 at rest and 1 pressed; face(svg, cx, cy) draws its icon
+    and caption."""
+    def make():
+        svg = Svg(ROUND * 2, ROUND, f"{title}: 0 at rest, 1 pressed (tools/art/menu_buttons.py; "
+                                    "letters: Bebas Neue, OFL)")
+        for frame in (0, 1):
+            cx, cy = _round_body(svg, frame * ROUND, pressed=frame == 1)
+            with pressed_in(svg, frame == 1):
+                face(svg, cx, cy)
+        return svg
+    return make
+
+
+def _info_face(svg, cx, cy):
     svg.add(circle(cx, cy - 6, 17, fill=svg.radial(
         [(0, "#FFD86B", 0.28), (1, "#FFD86B", 0)], cx, cy - 6, 17)))
     d, box = glyphs.word(glyphs.BEBAS_BOLD, "?", 38, cx, 0, "middle")
@@ -419,13 +492,9 @@ def info():
     svg.add(path(d, fill=svg.linear([(0, "#FFFBEA"), (0.5, GOLD_LIGHT), (1, GOLD)],
                                     0, box[1], 0, box[3])))
     _round_caption(svg, "HELP", cx, cy)
-    return svg
 
 
-def website():
-    svg = Svg(ROUND, ROUND, "The web page button: a globe (tools/art/menu_buttons.py; caption: "
-                            "Bebas Neue, OFL)")
-    cx, cy = _round_body(svg, 0)
+def _website_face(svg, cx, cy):
     gx, gy, gr = cx, cy - 6, 14
     svg.add(circle(gx, gy + 1.5, gr + 1, fill="#000000", fill_opacity=0.45))
     svg.add(circle(gx, gy, gr, fill=svg.radial(
@@ -442,7 +511,10 @@ def website():
     svg.add(circle(gx, gy, gr, fill="none", stroke=GOLD_LIGHT, stroke_width=1.6))
     svg.add(ellipse(gx - 5, gy - 7, 6, 3.4, fill="#FFFFFF", fill_opacity=0.35))
     _round_caption(svg, "WEB", cx, cy)
-    return svg
+
+
+info = _round_button("The help button", _info_face)
+website = _round_button("The web page button, a globe", _website_face)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -452,9 +524,19 @@ RETURN_W, RETURN_H = 170, 56
 
 
 def return_button():
-    svg = Svg(RETURN_W, RETURN_H, "The BACK button (tools/art/menu_buttons.py; caption: Bebas "
-                                  "Neue, OFL)")
-    fx, fy, fw, fh, _ = button(svg, 3, 2, RETURN_W - 6, RETURN_H - 7, 13, "indigo")
+    svg = Svg(RETURN_W * 2, RETURN_H, "The BACK button: 0 at rest, 1 pressed (tools/art/"
+                                      "menu_buttons.py; caption: Bebas Neue, OFL)")
+    for frame in (0, 1):
+        frame_at(svg, frame * RETURN_W)
+        _return_face(svg, pressed=frame == 1)
+        svg.add("</g>")
+    return svg
+
+
+def _return_face(svg, pressed):
+    fx, fy, fw, fh, _ = button(svg, 3, 2, RETURN_W - 6, RETURN_H - 7, 13, "indigo",
+                               pressed=pressed)
+    svg.add(f'<g transform="translate(0 {PRESS_DEPTH if pressed else 0})">')
     cy = fy + fh / 2 + 0.5
     size, tracking = 30, 2.5
     _, box = glyphs.word(glyphs.BEBAS_BOLD, "BACK", size, 0, 0, "start", tracking)
@@ -471,4 +553,4 @@ def return_button():
                  stroke="#07051A", stroke_width=1.6, stroke_linejoin="round"))
     caption(svg, "BACK", left + arrow_w + gap + text_w / 2, cy, size, fill=IVORY,
             outline="#07051A", outline_width=2.8, shadow_opacity=0.4, tracking=tracking)
-    return svg
+    svg.add("</g>")

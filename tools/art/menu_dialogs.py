@@ -1,8 +1,9 @@
 """The menus' dialogs: the rating prompt's panel (sRatingBox) and its buttons (sDialogButton), and
 the welcome box of a player's first visit to the statistics screen (sWelcomeBox).
 
-One look for both themes, the game's own message box's: violet glass in a bevelled gold frame.
-The game writes the texts, so the glass stays calm wherever they go:
+Classic's look is the game's own message box's, violet glass in a bevelled gold frame; Horror's
+(sRatingBoxHorror, sWelcomeBoxHorror) is its grave-stone slab trimmed in slime green, with the
+same places for the texts. The game writes the texts, so the panel stays calm wherever they go:
 - sRatingBox, 560 x 330, origin at its centre, shown at (512, 300): the heading at y 30 of the
   frame (on a ruby band) and seven lines of question under it from y 67 to about 255 (Dialog
   font, 26 px a line). Five gold stars below the text say what is asked; the YES and NO buttons
@@ -15,8 +16,11 @@ The game writes the texts, so the glass stays calm wherever they go:
 """
 
 from dialog import ruby_button_rim
-from kit import GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, caption, chip_inlays, elliptic
+from kit import (BONE, GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, PUMPKIN, SLIME, caption, chip_inlays,
+                 elliptic)
+from slab import slab_panel
 from svg import Svg, circle, ellipse, f, path, polygon, rect, rounded_rect, star
+from title_backgrounds import pumpkin
 
 RATING_W, RATING_H = 560, 330
 BUTTON_W, BUTTON_H = 160, 56
@@ -59,8 +63,8 @@ def _panel(svg, w, h, r, glow_y, top=7):
     return fx, fy, fw, fh, fr
 
 
-def _fading_rule(svg, cx, y, half, opacity=0.5):
-    fade = svg.linear([(0, GOLD, 0), (0.5, GOLD_LIGHT, opacity), (1, GOLD, 0)],
+def _fading_rule(svg, cx, y, half, opacity=0.5, colour=GOLD, middle=GOLD_LIGHT):
+    fade = svg.linear([(0, colour, 0), (0.5, middle, opacity), (1, colour, 0)],
                       cx - half, 0, cx + half, 0)
     svg.add(rect(cx - half, y - 0.6, 2 * half, 1.2, fill=fade))
 
@@ -97,6 +101,36 @@ def rating_box():
         svg.add(path(star(sx, 288, 14.5, 6.2, points=5), fill=svg.linear(
             [(0, "#FFFBEA"), (0.45, GOLD), (1, "#C8862A")], 0, 274, 0, 302),
             stroke="#5A3A08", stroke_width=1, stroke_linejoin="round"))
+    return svg
+
+
+def rating_box_horror():
+    svg = Svg(RATING_W, RATING_H, "The rating prompt's panel, Horror: a grave-stone slab trimmed "
+                                  "in slime green, a dark band for the heading, five pumpkin "
+                                  "stars (tools/art/menu_dialogs.py)")
+    cx = RATING_W / 2
+    slab_panel(svg, 10, 7, RATING_W - 20, RATING_H - 21, 26, cx, 150)
+    top, bottom = 24, 62
+    band = rounded_rect(cx - 200, top, 400, bottom - top, 8)
+    svg.add(path(band, fill=svg.linear([(0, "#0A1406"), (0.5, "#05080A"), (1, "#0A0610")],
+                                       0, top, 0, bottom)))
+    for ly in (top + 0.5, bottom - 0.5):
+        svg.add(rect(cx - 200, ly - 0.7, 400, 1.4, fill=svg.linear(
+            [(0, SLIME, 0), (0.2, SLIME, 0.7), (0.5, "#C8FF5A", 1), (0.8, SLIME, 0.7),
+             (1, SLIME, 0)], cx - 200, 0, cx + 200, 0)))
+    for side in (-1, 1):
+        dx = cx + side * 150
+        svg.add(path(polygon([(dx, 43 - 4), (dx + 4, 43), (dx, 43 + 4), (dx - 4, 43)]),
+                     fill=SLIME, fill_opacity=0.9))
+    _fading_rule(svg, cx, 266, 190, 0.45, SLIME, "#C8FF5A")
+    for i in range(5):
+        sx = cx + (i - 2) * 40
+        svg.add(circle(sx, 288, 19, fill=svg.radial([(0, PUMPKIN, 0.35), (1, PUMPKIN, 0)],
+                                                    sx, 288, 19)))
+        svg.add(path(star(sx, 290, 14.5, 6.2, points=5), fill="#1A0602", fill_opacity=0.6))
+        svg.add(path(star(sx, 288, 14.5, 6.2, points=5), fill=svg.linear(
+            [(0, "#FFE8C0"), (0.45, PUMPKIN), (1, "#A83A02")], 0, 274, 0, 302),
+            stroke="#3A1202", stroke_width=1, stroke_linejoin="round"))
     return svg
 
 
@@ -151,6 +185,27 @@ def welcome_box():
     for side in (-1, 1):
         px = cx + side * 80
         svg.add(path(polygon([(px, 240), (px + 4, 244), (px, 248), (px - 4, 244)]), fill=GOLD,
+                     fill_opacity=0.85))
+    return svg
+
+
+def welcome_box_horror():
+    svg = Svg(WELCOME_W, WELCOME_H, "The welcome box, Horror: a grave-stone slab trimmed in slime "
+                                    "green, pumpkins, and TAP TO CONTINUE (tools/art/"
+                                    "menu_dialogs.py; letters: Bebas Neue, OFL)")
+    cx = WELCOME_W / 2
+    # The frame reaches the sprite's top, so it hides the statistics row just under it.
+    slab_panel(svg, 10, 1, WELCOME_W - 20, WELCOME_H - 15, 26, cx, 110)
+    _fading_rule(svg, cx, 55, 120, 0.4, SLIME, "#C8FF5A")
+    _fading_rule(svg, cx, 196, 200, 0.45, SLIME, "#C8FF5A")
+    for sx in (cx - 160, cx + 160):
+        svg.add(ellipse(sx + 1, 258, 20, 5, fill="#000000", fill_opacity=0.45))
+        pumpkin(svg, sx, 244, 16)
+    caption(svg, "TAP TO CONTINUE", cx, 244, 19, fill=BONE, outline="#05020A",
+            outline_width=2.4, shadow_opacity=0.5, tracking=2.4)
+    for side in (-1, 1):
+        px = cx + side * 80
+        svg.add(path(polygon([(px, 240), (px + 4, 244), (px, 248), (px - 4, 244)]), fill=SLIME,
                      fill_opacity=0.85))
     return svg
 

@@ -169,17 +169,15 @@ def ball_dropper():
     svg.add(rect(0, 0, DROP_W, 50, fill=svg.linear(
         [(0, "#7A4E0E"), (0.08, GOLD_LIGHT), (0.16, GOLD_DEEP), (0.84, GOLD_DEEP),
          (0.92, GOLD_LIGHT), (1, "#7A4E0E")], 0, 0, DROP_W, 0)))
-    wx, wy, ww, wh = 7, 0, DROP_W - 14, 44
-    window = (f"M{f(wx)} {f(wy)} H{f(wx + ww)} V{f(wh - 8)} A8 8 0 0 1 {f(wx + ww - 8)} {f(wh)} "
-              f"H{f(wx + 8)} A8 8 0 0 1 {f(wx)} {f(wh - 8)} Z")
+    wx, wy, ww, wh = 7, 9, DROP_W - 14, 44
+    window = rounded_rect(wx, wy, ww, wh - wy, 7)
     svg.add(path(window, fill=svg.linear([(0, "#0A0826"), (1, "#241E66")], 0, 0, 0, wh),
                  stroke="#4A2E06", stroke_width=1.5))
     # The balls, heaped towards the middle where they fall through.
     rng = random.Random(5)
     colours = [("#D7263D", "#5E0714"), ("#3A4FD0", "#0E1450"), ("#F5C542", "#7A4E0E"),
                ("#2EAA5A", "#0A3A1A"), ("#A040D0", "#3A0A5A")]
-    rows = [(36, [-36, -18, 0, 18, 36]), (22, [-27, -9, 9, 27]), (8, [-36, -18, 0, 18, 36]),
-            (-6, [-27, -9, 9, 27])]
+    rows = [(35, [-36, -18, 0, 18, 36]), (21, [-27, -9, 9, 27])]
     for by, xs in rows:
         for bx in xs:
             c, d = rng.choice(colours)
@@ -188,8 +186,15 @@ def ball_dropper():
     svg.add(path(window, fill=svg.linear([(0, "#FFFFFF", 0.16), (0.35, "#FFFFFF", 0.02),
                                           (0.6, "#FFFFFF", 0), (1, "#9FB4FF", 0.14)],
                                          wx, 0, wx + ww, 0)))
-    svg.add(path(f"M{f(wx + 9)} 0 L{f(wx + 4)} {f(wh - 10)}", stroke="#FFFFFF",
+    svg.add(path(f"M{f(wx + 9)} {f(wy + 3)} L{f(wx + 4)} {f(wh - 10)}", stroke="#FFFFFF",
                  stroke_width=3, stroke_opacity=0.35, stroke_linecap="round", fill="none"))
+    # The cap: a rounded gold lid over the glass, a ruby jewel in its middle.
+    svg.add(path(rounded_rect(1, 0.5, DROP_W - 2, 10, 5), fill=gold_rim(svg, 0.5, 10.5),
+                 stroke="#4A2E06", stroke_width=1))
+    svg.add(rect(4, 2, DROP_W - 8, 1.2, fill="#FFF6D0", fill_opacity=0.7))
+    svg.add(circle(cx, 5.5, 3.2, fill=svg.radial([(0, "#FF9AA6"), (0.5, "#D7263D"),
+                                                  (1, "#5E0714")], cx - 1, 4.5, 4),
+                   stroke="#4A2E06", stroke_width=0.8))
     # The collar: a stepped gold ring that narrows to the tube's width.
     collar = polygon([(0, 46), (DROP_W, 46), (DROP_W, 56), (DROP_W - 4, 60), (DROP_W - 4, 74),
                       (DROP_W - 1, 77), (DROP_W - 1, 80), (1, 80), (1, 77), (4, 74), (4, 60),
@@ -212,12 +217,13 @@ def ball_dropper():
 
 
 def ball_dropper_horror():
-    """An iron hopper with a skull at its throat, running off the top of the screen; slime oozes
-    from its lower lip into the tube. Opaque all the way down, like the Classic one."""
+    """An iron hopper with a skull at its throat under a riveted iron lid, whole inside the screen;
+    slime oozes from its lower lip into the tube. Opaque all the way down, like the Classic
+    one."""
     svg = Svg(DROP_W, DROP_H, "Ball dropper, Horror: a riveted iron hopper with a skull "
                               "(tools/art/panels.py)")
     cx = DROP_W / 2
-    hopper = polygon([(0, 0), (DROP_W, 0), (DROP_W, 18), (DROP_W - 4, 64), (DROP_W - 1, 70),
+    hopper = polygon([(0, 6), (DROP_W, 6), (DROP_W, 18), (DROP_W - 4, 64), (DROP_W - 1, 70),
                       (DROP_W - 1, 80), (1, 80), (1, 70), (4, 64), (0, 18)])
     svg.add(path(hopper, fill=svg.linear([(0, "#16121C"), (0.25, "#4A4454"), (0.45, "#2C2634"),
                                           (0.75, "#3E3848"), (1, "#100C16")], 0, 0, DROP_W, 0),
@@ -236,6 +242,11 @@ def ball_dropper_horror():
         streaks.append(f"M{f(sx)} {f(top)} L{f(sx + 1)} {f(top + length)}")
     svg.add(path(" ".join(streaks), stroke="#7A3A1A", stroke_width=2, stroke_opacity=0.45,
                  fill="none", stroke_linecap="round"))
+    # The lid: a domed iron plate over the hopper's mouth.
+    svg.add(path(rounded_rect(2, 0.5, DROP_W - 4, 9, 4.5), fill=svg.linear(
+        [(0, "#7A7286"), (0.4, "#4A4454"), (1, "#16121C")], 0, 0.5, 0, 9.5), stroke="#050308",
+        stroke_width=1))
+    svg.add(rect(6, 1.8, DROP_W - 12, 1, fill="#B8B0C4", fill_opacity=0.5))
     # Green light from the throat.
     svg.add(ellipse(cx, 44, 34, 16, fill=elliptic(svg, [(0, SLIME, 0.4), (1, SLIME, 0)],
                                                   cx, 44, 34, 16)))

@@ -329,35 +329,72 @@ def _classic_tube(svg):
     for dx, top, height in [(7, fy, 10), (3, fy + 10, 8), (-2, fy + 18, 6)]:
         svg.add(rect(x - dx, top, w + 2 * dx, height, rx=2, fill=gold_rim(svg, top, top + height),
                      stroke="#4A2E06", stroke_width=0.8))
-    # A plinth under it, to the bottom of the screen.
+    # A plinth under it, to the bottom of the screen, carrying the game's plaque.
     py = fy + 24
-    svg.add(rect(x + 6, py, w - 12, H - py - 4, fill=svg.linear(
-        [(0, "#1E1034"), (1, "#0C0618")], 0, py, 0, H), stroke="#C8962E", stroke_width=1,
-        stroke_opacity=0.6))
-    _chip(svg, x + w / 2, py + 30, 16)
-    svg.add(path(f"M{f(x + 14)} {f(py + 56)} H{f(x + w - 14)}", stroke=GOLD, stroke_width=1,
-                 stroke_opacity=0.5, fill="none"))
+    _game_plaque(svg, x + 2, py, w - 4, H - py - 4)
+
+
+def _game_plaque(svg, x, y, w, h):
+    """The plaque on the tube's plinth, as on a cabinet: a ruby plate in a gold frame naming the
+    draw, 20 BALLS, with the bolt of the Surge between two rules."""
+    fx, fy, fw, fh, fr = _gold_panel(svg, x, y, w, h, 7,
+                                     [(0, "#B3152F"), (0.5, "#7E0C20"), (1, "#4A0614")],
+                                     shadow=False)
+    svg.add(path(rounded_rect(fx + 3, fy + 2, fw - 6, fh * 0.4, max(1, fr - 2)),
+                 fill=svg.linear([(0, "#FFFFFF", 0.16), (1, "#FFFFFF", 0)], 0, fy + 2, 0,
+                                 fy + 2 + fh * 0.4)))
+    cx = x + w / 2
+    d, box = glyphs.word(glyphs.BEBAS_BOLD, "20 BALLS", 21, cx, fy + 23, "middle", 1.4)
+    svg.add(path(d, fill="none", stroke="#3A0610", stroke_width=2.6, stroke_linejoin="round"))
+    gold_letters(svg, d, box[1], box[3], depth=1.2, outline=0)
+    for x0, x1 in [(fx + 6, cx - 10), (cx + 10, fx + fw - 6)]:
+        svg.add(rect(x0, fy + 33, x1 - x0, 1.2, fill=GOLD, fill_opacity=0.7))
+    bolt = polygon(bolt_points(cx, fy + 27, 14, 10))
+    svg.add(path(bolt, fill="#DDF0FF", stroke="#17357A", stroke_width=1, stroke_linejoin="round"))
+    d, box = glyphs.word(glyphs.BEBAS_BOLD, "DRAWN OF 80", 12, cx, fy + 50, "middle", 1.2)
+    svg.add(path(d, fill="#FFF6E0", stroke="#3A0610", stroke_width=0.4))
 
 
 def _classic_right_strip(svg):
-    """Beside the tube: a slim deco pilaster in a gold frame, a column of marquee bulbs down its
-    middle (every other one lit) between two gold flutes."""
-    x0, x1 = 978, 1016
-    svg.add(rect(x0 - 2, 4, x1 - x0 + 4, H - 8, rx=8, fill="#000000", fill_opacity=0.35))
-    svg.add(rect(x0, 6, x1 - x0, H - 12, rx=7, fill=gold_rim(svg, 6, H - 6)))
-    svg.add(rect(x0 + 3, 9, x1 - x0 - 6, H - 18, rx=5, fill=svg.linear(
-        [(0, "#4A0614"), (0.5, "#7E0C20"), (1, "#4A0614")], x0, 0, x1, 0)))
-    flutes = " ".join(f"M{f(x)} 18 V{H - 18}" for x in (x0 + 8, x1 - 8))
-    svg.add(path(flutes, stroke=GOLD, stroke_width=1.2, stroke_opacity=0.55, fill="none"))
+    """Beside the tube, the cabinet's lit side rail: a gold-framed ruby channel with two rows of
+    chase lights (lit in threes, as a marquee's are) running along SURGE KENO set vertically down
+    its middle on a dark glass."""
+    x0, x1 = 976, 1018
+    svg.add(rect(x0 - 2, 4, x1 - x0 + 4, H - 8, rx=9, fill="#000000", fill_opacity=0.4))
+    svg.add(rect(x0, 6, x1 - x0, H - 12, rx=8, fill=gold_rim(svg, 6, H - 6)))
+    svg.add(rect(x0 + 2.5, 8.5, x1 - x0 - 5, H - 17, rx=6, fill=gold_bevel(svg, 8.5, H - 8.5)))
+    svg.add(rect(x0 + 4, 10, x1 - x0 - 8, H - 20, rx=5, fill=svg.linear(
+        [(0, "#3A0410"), (0.5, "#7E0C20"), (1, "#3A0410")], x0, 0, x1, 0)))
     cx = (x0 + x1) / 2
-    for i in range(37):
-        by = 24 + i * 16.5
-        lit = i % 2 == 0
-        svg.add(circle(cx, by, 5, fill=svg.radial(
-            [(0, "#FFE9A0", 0.6 if lit else 0.25), (1, "#FFB347", 0)], cx, by, 5)))
-        svg.add(circle(cx, by, 2, fill=svg.radial(
-            [(0, "#FFFFFF" if lit else "#FFF1C8"), (1, "#FFD060" if lit else "#B8721A")],
-            cx - 0.5, by - 0.5, 2.3)))
+    # The glass down the middle, and the letters on it.
+    gx, gw = cx - 9, 18
+    svg.add(rect(gx, 150, gw, 340, rx=4, fill=svg.linear(
+        [(0, "#07051A"), (0.5, "#1A1456"), (1, "#07051A")], gx, 0, gx + gw, 0),
+        stroke=GOLD, stroke_width=0.8, stroke_opacity=0.7))
+    letters = "SURGE KENO"
+    for i, ch in enumerate(letters):
+        if ch == " ":
+            continue
+        ly = 178 + i * 32
+        d, box = glyphs.word(glyphs.BEBAS_BOLD, ch, 26, cx, ly, "middle", 0)
+        svg.add(path(d, fill="none", stroke="#3A0610", stroke_width=2.2, stroke_linejoin="round"))
+        gold_letters(svg, d, box[1], box[3], depth=1, outline=0)
+    bolt = polygon(bolt_points(cx, 314, 30, 14))
+    svg.add(path(bolt, fill="#DDF0FF", stroke="#17357A", stroke_width=1, stroke_linejoin="round"))
+    # Chase lights along both edges of the rail, and a column above and below the glass.
+    lights = []
+    for i in range(38):
+        by = 20 + i * 16.2
+        lights += [(x0 + 9, by), (x1 - 9, by)]
+    for i in range(8):
+        lights += [(cx, 22 + i * 16), (cx, 506 + i * 16)]
+    for i, (bx, by) in enumerate(lights):
+        lit = (round((by - 20) / 16.2)) % 3 == 0
+        svg.add(circle(bx, by, 4.6, fill=svg.radial(
+            [(0, "#FFE9A0", 0.65 if lit else 0.2), (1, "#FFB347", 0)], bx, by, 4.6)))
+        svg.add(circle(bx, by, 1.9, fill=svg.radial(
+            [(0, "#FFFFFF" if lit else "#F0D8A8"), (1, "#FFD060" if lit else "#8A5A20")],
+            bx - 0.5, by - 0.5, 2.2)))
 
 
 # ---------------------------------------------------------------------------------------------

@@ -14,7 +14,8 @@ constexpr const char* kAllRoles = "# the game's fonts\n"
                                   "Dialog Inter-Bold.otf 22.5 0\n"
                                   "\tHudLabel  BebasNeue-Bold.otf 18 1.5\n"
                                   "Banner BebasNeue-Bold.otf 34 2\n"
-                                  "SmallBanner Inter-Bold.otf 15 1\n";
+                                  "SmallBanner Inter-Bold.otf 15 1\n"
+                                  "Meter BebasNeue-Bold.otf 30 1\n";
 
 TEST(FontRoles, ReadsEveryRoleWithItsFileSizeAndOutline) {
     std::string error;
