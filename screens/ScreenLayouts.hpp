@@ -63,7 +63,7 @@ struct HelpLayout {
     Place back{40, 572};
     double centreX = 512;
     double headingTop = 14;
-    std::array<double, 3> paragraphTops{104, 250, 342};
+    std::array<double, 3> paragraphTops{128, 250, 342};
     // The keys, above the row of decorations along the panel's foot.
     double keysTop = 450;
 };
