@@ -8,6 +8,7 @@
 #include "play/Round.hpp"
 #include "screens/Links.hpp"
 #include "state/GameState.hpp"
+#include "state/History.hpp"
 #include "state/SaveFile.hpp"
 
 #include <cstdint>
@@ -46,6 +47,7 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
+    const state::History& history() const { return history_; }
     const play::Round& round() const { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
     // when all is well.
@@ -55,6 +57,7 @@ private:
     state::GameState state_;
     platform::Random random_;
     state::SaveFile save_;
+    state::History history_; // history.ini beside the save file
     engine::Runtime runtime_;
     play::Round round_;
     std::uint64_t seed_;
