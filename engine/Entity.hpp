@@ -59,6 +59,10 @@ public:
     virtual void onDraw(platform::Canvas& canvas);
     // Presses inside the sprite box reach onPress only for kinds that answer true.
     virtual bool handlesPresses() const { return false; }
+    // While the entity holds the screen (Runtime::hold), every press reaches it here, at the
+    // point it landed, and no other entity; the back key reaches onBack instead of the screen.
+    virtual void onHeldPress(double /*x*/, double /*y*/) {}
+    virtual void onBack() {}
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

@@ -108,6 +108,7 @@ void Runtime::destroy(Entity& entity) {
         return;
     entity.alive_ = false;
     sweepNeeded_ = true;
+    release(entity);
     entity.onDestroy();
 }
 
@@ -153,6 +154,7 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     // The old object may be running the handler that asked for the change: keep it alive
     // (but dead to events) until the frame ends.
     entity.alive_ = false;
+    release(entity); // the new kind holds nothing until it asks
     retired_.push_back(std::move(*slot));
     *slot = std::move(replacement);
     return changed;
@@ -187,6 +189,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
         entity->alive_ = false;
     retired_.clear();
     entities_.clear();
+    holder_ = nullptr;
     if (message_.showing())
         message_.dismiss();
     screen_ = &screen;
@@ -213,7 +216,9 @@ void Runtime::update() {
     if (!message_.showing()) {
         runUpdates();
         sweep();
-        if (backPressed_)
+        if (backPressed_ && holder_ != nullptr)
+            holder_->onBack();
+        else if (backPressed_)
             goBack();
         runMovement();
         sweep();
@@ -288,7 +293,10 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            press(event.x, event.y);
+            if (holder_ != nullptr)
+                holder_->onHeldPress(event.x, event.y);
+            else
+                press(event.x, event.y);
             break;
         }
     }
