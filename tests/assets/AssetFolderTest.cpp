@@ -150,9 +150,9 @@ TEST(FontAssets, EveryRoleNamesAShippedFontWithItsLicence) {
         const std::string licence = readText(kAssets / "fonts" / "licences" / (font + ".txt"));
         EXPECT_NE(licence.find("License"), std::string::npos) << font << " has no licence";
     }
-    const std::map<std::string, int> everyRoleOnce = {{"Standard", 1}, {"Large", 1},
-                                                      {"Dialog", 1},   {"HudLabel", 1},
-                                                      {"Banner", 1},   {"SmallBanner", 1}};
+    const std::map<std::string, int> everyRoleOnce = {
+        {"Standard", 1}, {"Large", 1},       {"Dialog", 1}, {"HudLabel", 1},
+        {"Banner", 1},   {"SmallBanner", 1}, {"Fine", 1}};
     EXPECT_EQ(seen, everyRoleOnce);
 }
 
