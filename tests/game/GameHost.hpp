@@ -62,6 +62,7 @@ public:
     engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
     state::GameState& state() { return game_->state(); }
     const play::Round& round() const { return game_->round(); }
+    const state::History& history() const { return game_->history(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
     bool ended() const { return game_->runtime().ended(); }
