@@ -1,15 +1,15 @@
 #include "platform/Sha256.hpp"
 
-#include <nettle/sha2.h>
+#include <sodium/crypto_hash_sha256.h>
 
 namespace platform {
 
+// libsodium's SHA-256 needs no sodium_init(): it draws no randomness and picks no CPU path.
 Sha256Digest sha256(std::string_view bytes) {
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    static_assert(crypto_hash_sha256_BYTES == std::tuple_size_v<Sha256Digest>);
     Sha256Digest digest{};
-    sha256_digest(&context, digest.size(), digest.data());
+    crypto_hash_sha256(digest.data(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                       bytes.size());
     return digest;
 }
 
