@@ -50,12 +50,23 @@ void textButton(Canvas& canvas, const theme::Palette& palette, const char* text,
                     left + w / 2, top + (h - 24) / 2);
 }
 
-std::string money(double dollars) { return "$" + engine::numberText(dollars); }
+// Texts are built by appending: GCC 12 warns wrongly of overlapping copies where a literal is
+// put in front of a temporary string.
+std::string prefixed(const char* prefix, const std::string& text) {
+    std::string joined(prefix);
+    joined += text;
+    return joined;
+}
+
+std::string money(double dollars) { return prefixed("$", engine::numberText(dollars)); }
 
 std::string numbersText(const std::vector<int>& numbers) {
     std::string text;
-    for (const int number : numbers)
-        text += (text.empty() ? "" : " ") + std::to_string(number);
+    for (const int number : numbers) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(number);
+    }
     return text;
 }
 
@@ -69,7 +80,7 @@ void detailLine(Canvas& canvas, const theme::Palette& palette, double top, const
 
 void drawGame(Canvas& canvas, const theme::Palette& palette, const state::PlayedGame& game) {
     const Color text = palette.hud.figure;
-    canvas.drawText("GAME " + std::to_string(game.number), FontRole::SmallBanner,
+    canvas.drawText(prefixed("GAME ", std::to_string(game.number)), FontRole::SmallBanner,
                     palette.dialog.heading, Align::Left, kAt.detailLeft, kAt.detailTop);
     if (game.surge)
         canvas.drawText("SURGE x4", FontRole::SmallBanner, palette.hud.bonus, Align::Right,
@@ -188,12 +199,13 @@ void drawGamesView(Canvas& canvas, const theme::Palette& palette, const state::H
         canvas.drawText(std::to_string(game.spots()) + " SPOTS  " + std::to_string(game.hits()) +
                             " HITS",
                         FontRole::HudLabel, text, Align::Left, kAt.listLeft + 54, top + 2);
-        canvas.drawText(game.paid > 0 ? "+" + engine::numberText(game.paid) : std::string("-"),
+        canvas.drawText(game.paid > 0 ? prefixed("+", engine::numberText(game.paid))
+                                      : std::string("-"),
                         FontRole::HudLabel, game.surge ? palette.hud.bonus : text, Align::Right,
                         kAt.listRight - 6, top + 2);
+        // A Surge win: its pay in the bonus colour, and a stripe of it at the row's start.
         if (game.surge)
-            canvas.drawText("SURGE", FontRole::HudLabel, palette.hud.bonus, Align::Right,
-                            kAt.listRight - 56, top + 2);
+            canvas.fillRect(kAt.listLeft, top, 4, kAt.rowHeight - 2, palette.hud.bonus);
     }
     const std::size_t pages = historyPages(games.size());
     textButton(canvas, palette, "NEWER", kAt.pageButtonLefts[0], kAt.pageButtonTop,
@@ -227,7 +239,7 @@ void drawNumbersView(Canvas& canvas, const theme::Palette& palette, const state:
     }
     const std::size_t games = history.games().size();
     const std::string over =
-        games == 1 ? "the last game" : "the last " + std::to_string(games) + " games";
+        games == 1 ? "the last game" : prefixed("the last ", std::to_string(games)) + " games";
     canvas.drawText(
         "How often each number was drawn in " + over + " (each game draws 20 of the 80).",
         FontRole::Fine, palette.hud.figure, Align::Centre, (kAt.left + kAt.right) / 2, kAt.noteTop);

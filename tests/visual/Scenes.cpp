@@ -113,6 +113,11 @@ std::vector<Scene> themed(int theme) {
         d.press("StartRoll");
         d.step(3);
     });
+    add("game-history-empty", "", [](SceneDriver& d) {
+        enterGame(d);
+        d.press("HistoryButton");
+        d.step(2);
+    });
     add("game-history", "", [](SceneDriver& d) { openHistoryAfterGames(d); });
     add("game-history-numbers", "", [](SceneDriver& d) {
         openHistoryAfterGames(d);
