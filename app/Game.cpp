@@ -15,10 +15,11 @@ namespace app {
 
 Game::Game(PlatformParts parts)
     : save_(parts.files, parts.saveFolder, parts.log),
-      settings_(parts.files, parts.saveFolder, parts.log), audio_(parts.audio),
+      settings_(parts.files, parts.saveFolder, parts.log),
+      history_(parts.files, parts.saveFolder, parts.log), audio_(parts.audio),
       runtime_(engine::Services{state_, save_, settings_, parts.canvas, parts.audio, parts.input,
                                 parts.shell, random_, parts.sprites}),
-      round_(runtime_), seed_(parts.seed), log_(std::move(parts.log)) {
+      round_(runtime_, history_), seed_(parts.seed), log_(std::move(parts.log)) {
     screens::registerScreens(runtime_, parts.links, saveNotice_);
     presentation::registerPresentation(runtime_);
     play::registerGameScreen(runtime_, round_);
@@ -28,6 +29,7 @@ void Game::start(std::string_view firstScreen, std::optional<double> theme) {
     const state::StartupOutcome outcome = state::runStartup(state_, save_, random_, seed_, log_);
     saveNotice_ = save_.notice();
     screens::applySoundSettings(audio_, settings_.load());
+    history_.load();
     if (theme)
         state_.theme = *theme;
     runtime_.start(firstScreen);

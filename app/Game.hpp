@@ -8,6 +8,7 @@
 #include "play/Round.hpp"
 #include "screens/Links.hpp"
 #include "state/GameState.hpp"
+#include "state/History.hpp"
 #include "state/SaveFile.hpp"
 #include "state/Settings.hpp"
 
@@ -49,6 +50,7 @@ public:
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
     state::SettingsFile& settings() { return settings_; }
+    const state::History& history() const { return history_; }
     const play::Round& round() const { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
     // when all is well.
@@ -59,6 +61,7 @@ private:
     platform::Random random_;
     state::SaveFile save_;
     state::SettingsFile settings_;
+    state::History history_; // history.ini beside the save file
     platform::Audio& audio_;
     engine::Runtime runtime_;
     play::Round round_;

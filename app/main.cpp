@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::uint64_t kScreenshotSeed = 1;
+
 std::optional<std::string> environmentVariable(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0')
@@ -108,6 +110,10 @@ int main(int argc, char* argv[]) {
     if (screenshot)
         setup.rasterCacheFolder = std::string();
     setup.rememberWindow = !screenshot;
+    // The same record gives the same picture, the next draw's fingerprint included: no draw
+    // follows a screenshot.
+    if (screenshot)
+        setup.seed = kScreenshotSeed;
     // Problems with the save file never stop play; they go to the log.
     setup.log = [](std::string_view line) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),

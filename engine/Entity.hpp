@@ -69,6 +69,10 @@ public:
     // While a kind answers true, every press anywhere on the canvas and the back key reach its
     // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
     virtual bool takesEveryPress() const { return false; }
+    // While the entity holds the screen (Runtime::hold), every press reaches it here, at the
+    // point it landed, and no other entity; the back key reaches onBack instead of the screen.
+    virtual void onHeldPress(double /*x*/, double /*y*/) {}
+    virtual void onBack() {}
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

@@ -122,6 +122,16 @@ public:
     // gets it instead). For keys that stand for a control.
     void pressAsClicked(Entity& entity);
 
+    // A panel over the screen (the game's history, say) holds it: until `release` or its end, each
+    // press goes only to its onHeldPress and the back key to its onBack. The message box still
+    // comes first while it is up.
+    void hold(Entity& holder) { holder_ = &holder; }
+    void release(const Entity& holder) {
+        if (holder_ == &holder)
+            holder_ = nullptr;
+    }
+    const Entity* holder() const { return holder_; }
+
     // The modal message box: while it is up nothing else on the screen advances or reacts;
     // `afterOk` runs when the player dismisses it.
     void showMessage(std::string text, std::function<void()> afterOk = {});
@@ -202,6 +212,7 @@ private:
     long clock_ = 0;
     long nextSerial_ = 0;
     bool backPressed_ = false;
+    Entity* holder_ = nullptr; // the panel holding the screen, if any
     bool ended_ = false;
     bool backgroundVisible_ = true;
     bool sweepNeeded_ = false;

@@ -72,6 +72,7 @@ public:
     state::GameState& state() { return game_->state(); }
     state::SettingsFile& settings() { return game_->settings(); }
     const play::Round& round() const { return game_->round(); }
+    const state::History& history() const { return game_->history(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
     bool ended() const { return game_->runtime().ended(); }

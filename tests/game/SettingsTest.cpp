@@ -153,6 +153,7 @@ TEST(Settings, WithTheEffectsOffNoEffectIsHeardAndTheMusicKeepsToItsOwnSwitch) {
     EXPECT_EQ(game.sounds().played().size(), heard) << "not a ball, a press or a result heard";
     EXPECT_GT(game.sounds().asked().size(), heard);
 
+    game.waitOutWinCount(); // a back key during a win's count only finishes the count
     game.pressBack();
     game.step();
     game.press(screens::kind::kEffects); // on again: its own click is heard
