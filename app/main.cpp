@@ -163,5 +163,14 @@ int main(int argc, char* argv[]) {
                 return framesShown != options->quitAfter.value_or(0);
             },
     });
+#ifndef __EMSCRIPTEN__
+    // Every save was committed whole as it was made, so nothing is left to write. Closing the
+    // sound device would wait out its last buffers, tens of milliseconds in which the finished
+    // game lingers; the system closes the device, the window and the save folder's lock as the
+    // process ends.
+    std::fflush(nullptr);
+    std::_Exit(0);
+#else
     return 0;
+#endif
 }

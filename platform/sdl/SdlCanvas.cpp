@@ -225,7 +225,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
 
     canvas->sprites_ = std::make_unique<SpriteTextures>(
         canvas->renderer_, joinPath(canvas->assetDir_, "sprites"), info.max_texture_width,
-        info.max_texture_height, options.rasterCacheFolder);
+        info.max_texture_height, options.rasterCacheFolder,
+        SDL_GetWindowPixelFormat(canvas->window_));
     canvas->texts_ =
         std::make_unique<TextTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "fonts"),
                                        std::move(*roles), options.textCacheEntries);
@@ -313,7 +314,7 @@ void SdlCanvas::setWindowIcon() {
     const SpriteInfo* icon = manifest_.find(assets::sprite::sIcon);
     if (icon == nullptr)
         return;
-    SDL_Surface* surface = sprites_->rasterise(*icon, kIconPixels * icon->frames, kIconPixels);
+    SDL_Surface* surface = sprites_->rasteriseKept(*icon, kIconPixels * icon->frames, kIconPixels);
     if (surface == nullptr)
         return;
     SDL_SetWindowIcon(window_, surface);
@@ -598,7 +599,8 @@ Area SdlCanvas::reach(const Command& command, std::string_view text) {
     }
     case Command::Kind::Text: {
         const double raster = rasterScale_;
-        const TextTextures::Texture* block = texts_->get(text, command.role, command.align, raster);
+        const TextTextures::Texture* block =
+            texts_->get(text, command.role, command.colour, command.align, raster);
         if (block == nullptr || command.colour.a == 0)
             return {};
         double left = command.x * raster - block->outline;
@@ -720,7 +722,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
 
 void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, Align align,
                            double x, double y) {
-    const TextTextures::Texture* block = texts_->get(text, role, align, rasterScale_);
+    const TextTextures::Texture* block = texts_->get(text, role, colour, align, rasterScale_);
     if (block == nullptr || colour.a == 0)
         return;
     const double stretch = drawScale_ / rasterScale_; // 1 but beyond the raster scale
@@ -735,7 +737,6 @@ void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, A
                            static_cast<float>(std::round(top) / unit),
                            static_cast<float>(block->width * stretch / unit),
                            static_cast<float>(block->height * stretch / unit)};
-    SDL_SetTextureColorMod(block->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(block->texture, colour.a);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
 }
