@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kIconPixels = 128;
 
+// Frames a call must be drawn the same before the settled layer takes it: half a second, so that
+// what changes every few frames (a turning wheel, a blinking light) stays out and the layer is
+// not redrawn over and over.
+constexpr std::uint8_t kSettledFrames = 30;
+
 Uint8 toByte(double unit) {
     return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0, 1.0) * 255.0));
 }
@@ -249,6 +254,8 @@ SdlCanvas::~SdlCanvas() {
     texts_.reset();
     if (layer_ != nullptr)
         SDL_DestroyTexture(layer_);
+    if (settledLayer_ != nullptr)
+        SDL_DestroyTexture(settledLayer_);
     if (renderer_ != nullptr)
         SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr)
@@ -368,23 +375,32 @@ void SdlCanvas::endFrame() {
             reaches_.clear();
             for (const Command& command : commands_)
                 reaches_.push_back(reach(command, recorded(command, textArena_)));
+            ages_.assign(commands_.size(), 0);
+            settled_.assign(commands_.size(), 0);
+            forgetSettledLayer();
         } else {
             collectChanges();
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
             whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
         }
         startDrawingOnTarget(whole);
+        // After a frame drawn afresh nothing has settled; after one that changed much the
+        // settled layer still follows the calls, for the frames that change little.
+        const bool layered = kept_ && updateSettledLayer();
         if (whole)
             redrawEverything();
         else
-            redrawAreas();
+            redrawAreas(layered);
         finishDrawingOnTarget();
     } else {
         drawWhole();
+        kept_ = false; // what the next frame would compare with was never measured
     }
     std::swap(commands_, lastCommands_);
     std::swap(textArena_, lastTextArena_);
     std::swap(reaches_, lastReaches_);
+    std::swap(ages_, lastAges_);
+    std::swap(settled_, lastSettled_);
     frameOpen_ = false;
     SDL_RenderPresent(renderer_);
     if (giveBackPending_) {
@@ -512,14 +528,30 @@ bool SdlCanvas::sameDrawing(const Command& a, std::string_view aText, const Comm
 
 void SdlCanvas::collectChanges() {
     changed_.clear();
+    settledChanges_.clear();
     reaches_.resize(commands_.size());
+    ages_.resize(commands_.size());
+    settled_.resize(commands_.size());
     const auto same = [&](std::size_t now, std::size_t before) {
         return sameDrawing(commands_[now], recorded(commands_[now], textArena_),
                            lastCommands_[before], recorded(lastCommands_[before], lastTextArena_));
     };
+    const auto kept = [&](std::size_t now, std::size_t before) {
+        reaches_[now] = lastReaches_[before]; // the same drawing reaches the same pixels
+        ages_[now] =
+            static_cast<std::uint8_t>(std::min<int>(lastAges_[before] + 1, kSettledFrames));
+        settled_[now] = lastSettled_[before];
+    };
     const auto appeared = [&](std::size_t now) {
         reaches_[now] = reach(commands_[now], recorded(commands_[now], textArena_));
+        ages_[now] = 0;
+        settled_[now] = 0;
         changed_.add(reaches_[now]);
+    };
+    const auto ended = [&](std::size_t before) {
+        changed_.add(lastReaches_[before]);
+        if (lastSettled_[before] != 0)
+            settledChanges_.add(lastReaches_[before]);
     };
     // The two frames' calls are walked side by side. A call made or ended this frame (an entity
     // created or destroyed) shifts every call after it, so a few calls ahead on either side are
@@ -531,7 +563,7 @@ void SdlCanvas::collectChanges() {
     std::size_t before = 0;
     while (now < nowCount && before < beforeCount) {
         if (same(now, before)) {
-            reaches_[now++] = lastReaches_[before++]; // the same drawing reaches the same pixels
+            kept(now++, before++);
             continue;
         }
         bool resumed = false;
@@ -542,42 +574,120 @@ void SdlCanvas::collectChanges() {
                 resumed = true;
             } else if (before + skip < beforeCount && same(now, before + skip)) {
                 for (std::size_t k = 0; k < skip; ++k)
-                    changed_.add(lastReaches_[before++]);
+                    ended(before++);
                 resumed = true;
             }
         }
         if (!resumed) {
             appeared(now++);
-            changed_.add(lastReaches_[before++]);
+            ended(before++);
         }
     }
     while (now < nowCount)
         appeared(now++);
     while (before < beforeCount)
-        changed_.add(lastReaches_[before++]);
+        ended(before++);
 }
 
-void SdlCanvas::redrawAreas() {
-    for (std::size_t i = 0; i < changed_.count(); ++i) {
-        const Area& area = changed_[i];
-        // Whole output pixels, so the cleared part and the redrawn part are the same.
-        const int left = std::max(0, static_cast<int>(std::floor(area.left * drawScale_)));
-        const int top = std::max(0, static_cast<int>(std::floor(area.top * drawScale_)));
-        const int right =
-            std::min(canvasWidth_, static_cast<int>(std::ceil(area.right * drawScale_)));
-        const int bottom =
-            std::min(canvasHeight_, static_cast<int>(std::ceil(area.bottom * drawScale_)));
-        if (right <= left || bottom <= top)
+void SdlCanvas::forgetSettledLayer() {
+    if (settledLayer_ != nullptr)
+        SDL_DestroyTexture(settledLayer_);
+    settledLayer_ = nullptr;
+}
+
+bool SdlCanvas::outputRect(const Area& area, SDL_Rect& clip, Area& clipArea) const {
+    // Whole output pixels, so the cleared part and the redrawn part are the same.
+    const int left = std::max(0, static_cast<int>(std::floor(area.left * drawScale_)));
+    const int top = std::max(0, static_cast<int>(std::floor(area.top * drawScale_)));
+    const int right = std::min(canvasWidth_, static_cast<int>(std::ceil(area.right * drawScale_)));
+    const int bottom =
+        std::min(canvasHeight_, static_cast<int>(std::ceil(area.bottom * drawScale_)));
+    if (right <= left || bottom <= top)
+        return false;
+    clip = SDL_Rect{left, top, right - left, bottom - top};
+    clipArea = Area{left / drawScale_, top / drawScale_, right / drawScale_, bottom / drawScale_};
+    return true;
+}
+
+bool SdlCanvas::updateSettledLayer() {
+    for (std::size_t c = 0; c < commands_.size(); ++c) {
+        if (settled_[c] == 0 && ages_[c] >= kSettledFrames) {
+            settled_[c] = 1;
+            settledChanges_.add(reaches_[c]);
+        }
+    }
+    if (settledChanges_.count() == 0)
+        return settledLayer_ != nullptr;
+    SDL_Texture* const target = keeping_ == FrameKeeping::InLayer ? layer_ : nullptr;
+    if (settledLayer_ == nullptr) {
+        // The target's own format, so that the layer's pixels copy to it unchanged.
+        Uint32 format = SDL_GetWindowPixelFormat(window_);
+        if (target != nullptr)
+            SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
+        settledLayer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
+                                          canvasHeight_);
+        if (settledLayer_ == nullptr || SDL_SetRenderTarget(renderer_, settledLayer_) != 0) {
+            forgetSettledLayer();
+            std::fill(settled_.begin(), settled_.end(), 0);
+            return false;
+        }
+        SDL_SetTextureBlendMode(settledLayer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(settledLayer_, SDL_ScaleModeNearest);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    } else {
+        SDL_SetRenderTarget(renderer_, settledLayer_);
+    }
+    SDL_Rect clip{};
+    Area clipArea;
+    for (std::size_t i = 0; i < settledChanges_.count(); ++i) {
+        if (!outputRect(settledChanges_[i], clip, clipArea))
             continue;
-        const SDL_Rect clip{left, top, right - left, bottom - top};
         SDL_RenderSetClipRect(renderer_, &clip);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderFillRect(renderer_, &clip);
-        const Area clipArea{left / drawScale_, top / drawScale_, right / drawScale_,
-                            bottom / drawScale_};
         for (std::size_t c = 0; c < commands_.size(); ++c) {
-            if (reaches_[c].overlaps(clipArea))
+            if (settled_[c] != 0 && reaches_[c].overlaps(clipArea))
+                replay(commands_[c], textArena_);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    return true;
+}
+
+bool SdlCanvas::settledLayerServes(const Area& area) const {
+    bool unsettledBelow = false;
+    for (std::size_t c = 0; c < commands_.size(); ++c) {
+        if (!reaches_[c].overlaps(area))
+            continue;
+        if (settled_[c] == 0)
+            unsettledBelow = true;
+        else if (unsettledBelow)
+            return false;
+    }
+    return true;
+}
+
+void SdlCanvas::redrawAreas(bool layered) {
+    SDL_Rect clip{};
+    Area clipArea;
+    for (std::size_t i = 0; i < changed_.count(); ++i) {
+        if (!outputRect(changed_[i], clip, clipArea))
+            continue;
+        SDL_RenderSetClipRect(renderer_, &clip);
+        // From the settled layer the area costs a copy and the calls the layer lacks.
+        const bool fromLayer = layered && settledLayerServes(clipArea);
+        if (fromLayer) {
+            SDL_RenderCopy(renderer_, settledLayer_, &clip, &clip);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &clip);
+        }
+        for (std::size_t c = 0; c < commands_.size(); ++c) {
+            if (reaches_[c].overlaps(clipArea) && !(fromLayer && settled_[c] != 0))
                 replay(commands_[c], textArena_);
         }
     }
@@ -825,9 +935,12 @@ std::size_t SdlCanvas::cachedTextCount() const { return texts_->size(); }
 
 std::size_t SdlCanvas::textureBytes() const {
     std::size_t bytes = sprites_->bytes() + texts_->bytes();
+    const std::size_t canvasBytes =
+        static_cast<std::size_t>(canvasWidth_) * static_cast<std::size_t>(canvasHeight_) * 4;
     if (layer_ != nullptr)
-        bytes +=
-            static_cast<std::size_t>(canvasWidth_) * static_cast<std::size_t>(canvasHeight_) * 4;
+        bytes += canvasBytes;
+    if (settledLayer_ != nullptr)
+        bytes += canvasBytes;
     return bytes;
 }
 

@@ -19,6 +19,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace platform::sdl {
@@ -160,7 +161,18 @@ private:
     void collectChanges();
     void startDrawingOnTarget(bool whole);
     void redrawEverything();
-    void redrawAreas();
+    // `layered`: the settled layer is up to date, for the areas it serves.
+    void redrawAreas(bool layered);
+    // Brings the settled layer up to date: calls that settled this frame go in, calls of it that
+    // changed or ended come out. Returns false when there is no layer to keep them in.
+    bool updateSettledLayer();
+    // Whether `area` can start from the settled layer: every call touching it that the layer
+    // holds comes before every call touching it that the layer does not.
+    bool settledLayerServes(const Area& area) const;
+    void forgetSettledLayer();
+    // `area` in whole pixels of the target (`clip`) and back in logical pixels (`clipArea`);
+    // false when it lies outside the canvas.
+    bool outputRect(const Area& area, SDL_Rect& clip, Area& clipArea) const;
     void finishDrawingOnTarget();
     void drawWhole();
     void updateScale();
@@ -196,6 +208,17 @@ private:
     std::string lastTextArena_;
     std::vector<Area> reaches_; // where each of commands_ can draw
     std::vector<Area> lastReaches_;
+    // Frames each call has been drawn the same (up to kSettledFrames), and whether the settled
+    // layer holds it: parallel to commands_, and to lastCommands_ for the last frame.
+    std::vector<std::uint8_t> ages_;
+    std::vector<std::uint8_t> lastAges_;
+    std::vector<std::uint8_t> settled_;
+    std::vector<std::uint8_t> lastSettled_;
+    // What has stood still for kSettledFrames is drawn once more on its own, in its order, into
+    // this copy of the canvas: a changed area then starts from its pixels there, copied, and
+    // redraws only the calls it lacks. Made when something first settles.
+    SDL_Texture* settledLayer_ = nullptr;
+    DirtyRegion settledChanges_;
     FrameKeeping keeping_ = FrameKeeping::Automatic;
     SDL_Texture* layer_ = nullptr; // the last frame, at the output scale, when kept in a layer
     bool kept_ = false;            // the window or the layer holds lastCommands_ drawn at scale_
