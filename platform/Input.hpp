@@ -5,6 +5,9 @@
 
 namespace platform {
 
+// What the player points with.
+enum class Pointer { Mouse, Touch };
+
 struct InputEvent {
     enum class Type {
         Press, // a mouse click or a touch, once per tap
@@ -29,6 +32,11 @@ public:
     // Whether the pointer (the left mouse button, or a finger on a touch screen) is still down,
     // as of the last poll.
     virtual bool pointerDown() const = 0;
+
+    // What the player points with: Touch on a device whose main pointer is a finger (a phone, a
+    // tablet's browser) and on any device once a touch was seen; Mouse otherwise, which is what
+    // a device that cannot tell answers.
+    virtual Pointer pointer() const { return Pointer::Mouse; }
 };
 
 } // namespace platform

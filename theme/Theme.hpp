@@ -90,6 +90,7 @@ struct HelpPalette {
 struct DialogPalette {
     platform::Color heading;      // the welcome box's and the rating prompt's first line
     platform::Color text;         // their message
+    platform::Color hint;         // the welcome box's TAP (or CLICK) TO CONTINUE
     platform::Color caption;      // the rating prompt's YES and NO
     platform::Color messageText;  // the message box's text
     platform::Color messageShade; // laid over the whole screen under the message box

@@ -52,6 +52,7 @@ const std::vector<Theme>& table() {
                                      .surge = {0x9F, 0xD4, 0xFF, 0xFF}},
                             .dialog = {.heading = {0xFF, 0xD8, 0x6B, 0xFF},
                                        .text = {0xFF, 0xF6, 0xE0, 0xFF},
+                                       .hint = {0xFF, 0xF0, 0xB0, 0xFF},
                                        .caption = {0xFF, 0xF6, 0xE0, 0xFF},
                                        .messageText = {0xFF, 0xF6, 0xE0, 0xFF},
                                        .messageShade = {0, 0, 0, 150}},
@@ -121,6 +122,7 @@ const std::vector<Theme>& table() {
                             // The dialogs are dark slabs trimmed in slime green.
                             .dialog = {.heading = {0x7C, 0xFC, 0x00, 0xFF},
                                        .text = {0xED, 0xE6, 0xD6, 0xFF},
+                                       .hint = {0xED, 0xE6, 0xD6, 0xFF},
                                        .caption = {0xED, 0xE6, 0xD6, 0xFF},
                                        .messageText = {0xED, 0xE6, 0xD6, 0xFF},
                                        .messageShade = {0, 0, 0, 150}},

@@ -55,6 +55,7 @@ public:
     // The same, with the pointer kept down until release().
     void hold(std::string_view kind);
     void release() { input_.release(); }
+    void usePointer(platform::Pointer pointer) { input_.usePointer(pointer); }
     // Steps until no win's count-up runs.
     void waitOutWinCount();
     void pressAt(double x, double y);
