@@ -43,7 +43,16 @@ install(CODE "
     if(NOT EXISTS \"${SURGE_KENO_ASSET_DIR}/sprites/manifest.txt\")
         message(FATAL_ERROR \"${SURGE_KENO_ASSET_DIR} is not built yet: run cmake --build first\")
     endif()")
-install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets})
+option(SURGE_KENO_FONTS_FROM_PACKAGES
+    "Install each font as a link to its Debian package's file, which the package then depends on"
+    OFF)
+if(SURGE_KENO_FONTS_FROM_PACKAGES)
+    # cmake/Package.cmake installs the links.
+    install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets}
+            PATTERN "*.otf" EXCLUDE PATTERN "*.ttf" EXCLUDE)
+else()
+    install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets})
+endif()
 
 if(NOT UNIX OR APPLE OR ANDROID)
     return()
