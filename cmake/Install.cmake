@@ -61,7 +61,11 @@ endif()
 set(surge_packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${surge_packaging}/${SURGE_KENO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${surge_packaging}/${SURGE_KENO_APP_ID}.metainfo.xml
+# The release's day, in the description software centres show (CHANGELOG.md has its entry).
+set(SURGE_KENO_RELEASE_DAY 2026-12-25 CACHE STRING "The day of the release, YYYY-MM-DD")
+configure_file(${surge_packaging}/${SURGE_KENO_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/linux/${SURGE_KENO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/linux/${SURGE_KENO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Icons: the sprite the window uses, as it is and drawn at the theme's usual sizes.

@@ -14,8 +14,9 @@ endif()
 
 set(surge_linux_packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
 set(surge_package_folder ${CMAKE_BINARY_DIR}/packaging/linux)
-set(SURGE_KENO_RELEASE_DATE "Fri, 25 Dec 2026 00:00:00 +0000" CACHE STRING
-    "The release's date, RFC 5322 style, in the package's changelog")
+# The release's day (cmake/Install.cmake), as the package's changelog writes a date.
+execute_process(COMMAND date -u -R -d "${SURGE_KENO_RELEASE_DAY}"
+    OUTPUT_VARIABLE SURGE_KENO_RELEASE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(surge_doc ${CMAKE_INSTALL_DOCDIR})
 if(surge_doc MATCHES "SurgeKeno$")
     # Debian's folder for the package's documents is named for the package.
