@@ -6,6 +6,9 @@
 #include "play/BetButtons.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
+#include "play/HistoryButton.hpp"
+#include "play/HistoryPanel.hpp"
+#include "play/KeyControls.hpp"
 #include "play/Kinds.hpp"
 #include "play/QuickPick.hpp"
 #include "play/SmallControls.hpp"
@@ -59,9 +62,12 @@ engine::ScreenDef layout() {
                                       {kind::kStartRoll, at.start},
                                       {kind::kSpeedPick, at.speed},
                                       {kind::kHomeButton, at.home},
-                                      {kind::kOpenButtonLong, at.creditButton}})
+                                      {kind::kOpenButtonLong, at.creditButton},
+                                      {kind::kHistoryButton, at.history}})
         items.push_back({kind, place.x, place.y});
+    items.push_back({kind::kNextDrawLine, 0, 0});
     items.push_back({kind::kControllerGame, 0, 0});
+    items.push_back({kind::kKeyControls, 0, 0});
     return screen;
 }
 
@@ -77,6 +83,10 @@ void registerGameScreen(engine::Runtime& runtime, Round& round) {
     runtime.registerKind(kind::kSpeedPick, withRound<SpeedPick>(round));
     runtime.registerKind(kind::kOpenButtonLong, withRound<OpenButtonLong>(round));
     runtime.registerKind(kind::kHomeButton, withRound<HomeButton>(round));
+    runtime.registerKind(kind::kKeyControls, [] { return std::make_unique<KeyControls>(); });
+    runtime.registerKind(kind::kHistoryButton, withRound<HistoryButton>(round));
+    runtime.registerKind(kind::kHistoryPanel, withRound<HistoryPanel>(round));
+    runtime.registerKind(kind::kNextDrawLine, withRound<NextDrawLine>(round));
     runtime.registerFamily(kind::kNormal, 1, kBoardNumbers,
                            [&round](int number) { return std::make_unique<Spot>(number, round); });
     runtime.registerKind(kind::kPayoutBox, prop(kind::kPayoutBox, assets::sprite::sPayoutBox));
