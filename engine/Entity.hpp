@@ -65,6 +65,13 @@ public:
     // While a kind answers true, every press anywhere on the canvas and the back key reach its
     // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
     virtual bool takesEveryPress() const { return false; }
+    // What such an entity is handed: a press at (x, y) on the canvas, or the back key when `at`
+    // is empty. Unless a kind needs to know where, both are its onPress.
+    struct PressPoint {
+        double x = 0;
+        double y = 0;
+    };
+    virtual void onTakenPress(std::optional<PressPoint> /*at*/) { onPress(); }
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

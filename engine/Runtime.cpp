@@ -282,7 +282,7 @@ void Runtime::runEvents() {
             // The back key answers an open message box like its OK button.
             if (message_.showing())
                 dismissMessage();
-            else if (!pressTaken())
+            else if (!pressTaken(std::nullopt))
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
@@ -293,7 +293,7 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            if (!pressTaken())
+            if (!pressTaken(Entity::PressPoint{event.x, event.y}))
                 press(event.x, event.y);
             break;
         }
@@ -310,10 +310,10 @@ bool Runtime::showsPress(const Entity& entity) const {
            (pressLook_.held || frameNumber_ - pressLook_.since < kPressLookFrames);
 }
 
-bool Runtime::pressTaken() {
+bool Runtime::pressTaken(std::optional<Entity::PressPoint> at) {
     for (const auto& entity : entities_)
         if (entity->alive_ && entity->takesEveryPress()) {
-            entity->onPress();
+            entity->onTakenPress(at);
             return true;
         }
     return false;

@@ -144,8 +144,9 @@ private:
     void runTimers();
     void runEvents();
     void press(double x, double y);
-    // Hands a press or the back key to the first entity that takes every press; false when none.
-    bool pressTaken();
+    // Hands a press at `at`, or the back key when it is empty, to the first entity that takes
+    // every press; false when none.
+    bool pressTaken(std::optional<Entity::PressPoint> at);
     void runUpdates();
     void runMovement();
     struct OverlapTargets {
