@@ -47,6 +47,7 @@ public:
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
     const play::Round& round() const { return round_; }
+    play::Round& round() { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
     // when all is well.
     const std::string& saveNotice() const { return saveNotice_; }

@@ -3,10 +3,13 @@
 #include "assets/AssetNames.hpp"
 #include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
+#include "play/AutoChooser.hpp"
+#include "play/AutoControl.hpp"
 #include "play/BetButtons.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
 #include "play/Kinds.hpp"
+#include "play/OddsPanel.hpp"
 #include "play/QuickPick.hpp"
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
@@ -59,7 +62,9 @@ engine::ScreenDef layout() {
                                       {kind::kStartRoll, at.start},
                                       {kind::kSpeedPick, at.speed},
                                       {kind::kHomeButton, at.home},
-                                      {kind::kOpenButtonLong, at.creditButton}})
+                                      {kind::kOpenButtonLong, at.creditButton},
+                                      {kind::kAutoControl, at.autoControl},
+                                      {kind::kTubeArea, at.tubeArea}})
         items.push_back({kind, place.x, place.y});
     items.push_back({kind::kControllerGame, 0, 0});
     return screen;
@@ -79,7 +84,11 @@ void registerGameScreen(engine::Runtime& runtime, Round& round) {
     runtime.registerKind(kind::kHomeButton, withRound<HomeButton>(round));
     runtime.registerFamily(kind::kNormal, 1, kBoardNumbers,
                            [&round](int number) { return std::make_unique<Spot>(number, round); });
-    runtime.registerKind(kind::kPayoutBox, prop(kind::kPayoutBox, assets::sprite::sPayoutBox));
+    runtime.registerKind(kind::kPayoutBox, withRound<PaytablePanel>(round));
+    runtime.registerKind(kind::kAutoControl, withRound<AutoControl>(round));
+    runtime.registerKind(kind::kAutoChooser, withRound<AutoChooser>(round));
+    runtime.registerKind(kind::kTubeArea, withRound<TubeArea>(round));
+    runtime.registerKind(kind::kOddsPanel, [] { return std::make_unique<OddsPanel>(); });
     runtime.registerKind(kind::kBallDropper,
                          prop(kind::kBallDropper, assets::sprite::sBallDropper, 0, -2));
     runtime.registerScreen(layout());

@@ -10,6 +10,8 @@
 // them to the round's steps: a game ends with its screen.
 #pragma once
 
+#include "play/Autoplay.hpp"
+
 namespace engine {
 class Entity;
 class Runtime;
@@ -59,6 +61,8 @@ public:
     // Quick Pick placing.
     bool mayStart() const;
     bool quickPickPlacing() const { return quickPicking_; }
+    // The next start would grant $100 first: the balance is below $6.
+    bool startWouldGrant() const;
     // The show of the last game's win while it is on the screen, else null.
     const presentation::WinShow* winShow() const;
     // The first bet press after a game: the end-of-game marker is up and no bet button was
@@ -71,6 +75,19 @@ public:
     void start(engine::Entity& timers);
     // One of the chain's timers fired on `timers`.
     void onTimer(engine::Entity& timers, int timer);
+
+    // An instant result: a draw is running and balls remain to be drawn.
+    bool maySkip() const;
+    // Draws every remaining ball of the running game at once, with the same draw steps in the
+    // same order as the ticks would (so the same balls), settles them in the tube with one
+    // sound for them all, and lets the game end as usual on the next frame.
+    void skipDraw();
+
+    Autoplay& autoplay() { return autoplay_; }
+    const Autoplay& autoplay() const { return autoplay_; }
+    // What a press on the AUTO control does now: opens or closes its chooser, skips a draw
+    // started by hand, or stops autoplay. The entry for a key.
+    void toggleAutoplay();
 
     // ERASE takes the end-of-game marker and the Surge strike away; QUICK PICK the marker.
     void eraseResult();
@@ -85,10 +102,13 @@ private:
     void evaluate();
     void showWin(const Settlement& settled);
     void removeResultMarker();
+    void runPendingClearing(engine::Entity& timers);
+    void tellAutoplay(const Settlement& settled);
 
     engine::Runtime& runtime_;
     bool quickPicking_ = false;
     bool resultMarked_ = false; // the end-of-game marker (Crown) is up
+    Autoplay autoplay_;
 };
 
 } // namespace play
