@@ -69,6 +69,7 @@ public:
     engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
     state::GameState& state() { return game_->state(); }
     const play::Round& round() const { return game_->round(); }
+    play::Round& round() { return game_->round(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
     bool ended() const { return game_->runtime().ended(); }
