@@ -1,5 +1,6 @@
 #include "visual/Scenes.hpp"
 
+#include "play/AutoChooser.hpp"
 #include "support/DrawPrediction.hpp"
 
 namespace visual_tests {
@@ -29,6 +30,16 @@ void markAndBet(SceneDriver& driver, const std::vector<int>& marks, int bet) {
         driver.press("BetOne");
     for (int k : marks)
         driver.pressSpot(k);
+}
+
+// Presses the autoplay chooser's choice that does `does` with `value`.
+void pressChoice(SceneDriver& driver, play::AutoChooser::Target::Does does, int value = 0) {
+    const auto* chooser =
+        static_cast<const play::AutoChooser*>(driver.game().runtime().find("AutoChooser"));
+    if (chooser == nullptr)
+        throw std::runtime_error("the autoplay chooser is not open");
+    const auto at = chooser->centreOf(does, value);
+    driver.pressAt(at->x, at->y);
 }
 
 void untilDrawn(SceneDriver& driver) {
@@ -94,6 +105,50 @@ std::vector<Scene> themed(int theme) {
         d.press("StartRoll");
         d.step(3);
     });
+    using Does = play::AutoChooser::Target::Does;
+    add("game-auto-chooser", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 6, 2, false), 2);
+        d.press("AutoControl");
+        pressChoice(d, Does::Games, 25);
+        pressChoice(d, Does::StopAtWin, 50);
+        pressChoice(d, Does::StopOnSurge, 1);
+        d.step(8);
+    });
+    add("game-autoplay", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 6, 2, false), 2);
+        d.press("AutoControl");
+        pressChoice(d, Does::Games, 10);
+        pressChoice(d, Does::Go);
+        d.step(12 * 8 + 4);
+    });
+    add("game-draw-skip", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+        d.press("StartRoll");
+        d.step(12 * 6 + 4);
+    });
+    add("game-skipped", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+        d.press("StartRoll");
+        d.step(12 * 6 + 4);
+        d.press("AutoControl");
+        d.step(3);
+    });
+    add("game-odds", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 3);
+        d.press("PayoutBox");
+        d.step(4);
+    });
+    add("game-odds-unmarked", "", [](SceneDriver& d) {
+        enterGame(d);
+        d.press("BetOne");
+        d.press("PayoutBox");
+        d.step(4);
+    });
     if (theme == 1) {
         for (const int speed : {2, 3}) {
             const int interval = speed == 2 ? 30 : 12;
@@ -122,6 +177,11 @@ void SceneDriver::press(const std::string& kind) {
         throw std::runtime_error("nothing to press named " + kind);
     const auto box = *entity->box();
     pressBox(box.left, box.top, box.right, box.bottom);
+}
+
+void SceneDriver::pressAt(double x, double y) {
+    input_.pressAt(x, y);
+    step();
 }
 
 void SceneDriver::pressSpot(int number) { press("Normal" + std::to_string(number)); }

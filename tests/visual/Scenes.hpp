@@ -18,6 +18,7 @@ public:
 
     void press(const std::string& kind);
     void pressSpot(int number);
+    void pressAt(double x, double y);
     void dismissMessage();
     void step(int frames = 1);
     // Steps until `done` holds, for at most `maxFrames` frames.
