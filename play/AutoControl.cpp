@@ -17,7 +17,7 @@ namespace {
 
 // The games left, written under STOP.
 constexpr double kLeftCentreX = 57;
-constexpr double kLeftTop = 44;
+constexpr double kLeftTop = 42;
 
 } // namespace
 
@@ -46,6 +46,10 @@ void AutoControl::act() {
         chooser->onTakenPress(std::nullopt); // the chooser's own way out
         return;
     }
+    bool held = false; // a win counting up or another panel takes the presses
+    runtime().forEach([&held](engine::Entity& e) { held = held || e.takesEveryPress(); });
+    if (held)
+        return;
     switch (mode()) {
     case Mode::Stop:
         showPress();
