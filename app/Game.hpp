@@ -8,7 +8,9 @@
 #include "play/Round.hpp"
 #include "screens/Links.hpp"
 #include "state/GameState.hpp"
+#include "state/History.hpp"
 #include "state/SaveFile.hpp"
+#include "state/Settings.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -38,7 +40,8 @@ class Game {
 public:
     explicit Game(PlatformParts parts);
 
-    // Runs the program's start-up, then starts `firstScreen` (the title unless a screenshot asks
+    // Runs the program's start-up (with settings.ini read and its sound settings heard), then
+    // starts `firstScreen` (the title unless a screenshot asks
     // for another). A `theme` given for this run replaces the saved one in play, before the
     // first screen dresses itself; it is not saved.
     void start(std::string_view firstScreen, std::optional<double> theme = std::nullopt);
@@ -46,6 +49,8 @@ public:
     engine::Runtime& runtime() { return runtime_; }
     state::GameState& state() { return state_; }
     state::SaveFile& save() { return save_; }
+    state::SettingsFile& settings() { return settings_; }
+    const state::History& history() const { return history_; }
     const play::Round& round() const { return round_; }
     play::Round& round() { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
@@ -56,6 +61,9 @@ private:
     state::GameState state_;
     platform::Random random_;
     state::SaveFile save_;
+    state::SettingsFile settings_;
+    state::History history_; // history.ini beside the save file
+    platform::Audio& audio_;
     engine::Runtime runtime_;
     play::Round round_;
     std::uint64_t seed_;

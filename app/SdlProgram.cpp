@@ -11,12 +11,15 @@
 #include "platform/sdl/SdlInput.hpp"
 #include "platform/sdl/SdlShell.hpp"
 #include "platform/sdl/SdlSystem.hpp"
+#include "platform/sdl/WindowPlacement.hpp"
+#include "state/Settings.hpp"
 
 #include <SDL.h>
 #include <cassert>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -64,6 +67,33 @@ std::string rasterCacheFolderFor(const SdlProgramSetup& setup, const std::string
 #endif
 }
 
+// Half a second of frames: a window being dragged or resized is written once it comes to rest.
+constexpr int kWindowSettleFrames = 30;
+
+#ifndef __EMSCRIPTEN__
+
+platform::sdl::WindowRect rectOf(const state::WindowPlace& at) {
+    return {at.x, at.y, at.width, at.height};
+}
+
+// Where the window opens: where it was left, while that can still be reached on a display,
+// else the opening size on the first display.
+void placeWindow(const state::Settings& settings, platform::sdl::CanvasOptions& options) {
+    std::vector<platform::sdl::WindowRect> usable;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0)
+            usable.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    if (settings.window && platform::sdl::reachableOnDisplays(rectOf(*settings.window), usable))
+        options.place = rectOf(*settings.window);
+    else if (!usable.empty())
+        options.place = platform::sdl::openingWindow(usable.front());
+    if (settings.fullscreen)
+        options.mode = platform::sdl::WindowMode::Fullscreen;
+}
+#endif
+
 } // namespace
 
 // In the order they start, so they end in the reverse order.
@@ -84,7 +114,10 @@ SdlProgram::SdlProgram(const SdlProgramSetup& setup) : parts_(std::make_unique<P
     start(setup);
 }
 
-SdlProgram::~SdlProgram() = default;
+SdlProgram::~SdlProgram() {
+    if (rememberWindow_ && parts_->game && windowSeen_)
+        saveWindowSettings();
+}
 
 void SdlProgram::fail(Failure failure, std::string message) {
     failure_ = failure;
@@ -127,8 +160,25 @@ void SdlProgram::start(const SdlProgramSetup& setup) {
                         saveDir_.c_str(), lockError.message().c_str());
     }
 
+    platform::FileIo* files = setup.files;
+    if (files == nullptr) {
+        p.systemFiles = platform::os::makeSystemFileIo();
+        files = p.systemFiles.get();
+    }
+    if (setup.readOnly) {
+        p.readOnlyFiles = std::make_unique<platform::OverlayFileIo>(*files);
+        files = p.readOnlyFiles.get();
+    }
+
     platform::sdl::CanvasOptions canvasOptions;
     canvasOptions.rasterCacheFolder = rasterCacheFolderFor(setup, saveDir_);
+#ifndef __EMSCRIPTEN__
+    rememberWindow_ = setup.rememberWindow;
+    if (rememberWindow_) {
+        state::SettingsFile settings(*files, saveDir_);
+        placeWindow(settings.load(), canvasOptions);
+    }
+#endif
     p.canvas = platform::sdl::SdlCanvas::create(assetDir_, p.assets->sprites, error, canvasOptions);
     if (!p.canvas)
         return fail(Failure::Canvas, "surge-keno: " + error);
@@ -140,15 +190,6 @@ void SdlProgram::start(const SdlProgramSetup& setup) {
     if (shell == nullptr) {
         p.systemShell = std::make_unique<platform::sdl::SdlShell>();
         shell = p.systemShell.get();
-    }
-    platform::FileIo* files = setup.files;
-    if (files == nullptr) {
-        p.systemFiles = platform::os::makeSystemFileIo();
-        files = p.systemFiles.get();
-    }
-    if (setup.readOnly) {
-        p.readOnlyFiles = std::make_unique<platform::OverlayFileIo>(*files);
-        files = p.readOnlyFiles.get();
     }
     p.game = std::make_unique<Game>(
         PlatformParts{*p.canvas, *p.audio, *p.input, *shell, *files, p.assets->sprites, saveDir_,
@@ -179,6 +220,36 @@ platform::sdl::SdlAudio& SdlProgram::audio() {
 const LoadedAssets& SdlProgram::assets() const {
     assert(started());
     return *parts_->assets;
+}
+
+void SdlProgram::keepWindowSettings() {
+    if (!rememberWindow_ || !started())
+        return;
+    const state::Settings& held = parts_->game->settings().settings();
+    state::Settings now = held;
+    now.fullscreen = parts_->canvas->fullscreen();
+    if (const auto place = parts_->canvas->windowedPlace())
+        now.window = state::WindowPlace{place->x, place->y, place->width, place->height};
+    if (now == held) {
+        windowSeen_.reset();
+        return;
+    }
+    if (windowSeen_ != now) {
+        windowSeen_ = now;
+        framesSettled_ = 0;
+    }
+    if (++framesSettled_ >= kWindowSettleFrames)
+        saveWindowSettings();
+}
+
+void SdlProgram::saveWindowSettings() {
+    state::SettingsFile& file = parts_->game->settings();
+    state::Settings now = file.settings();
+    now.fullscreen = parts_->canvas->fullscreen();
+    if (const auto place = parts_->canvas->windowedPlace())
+        now.window = state::WindowPlace{place->x, place->y, place->width, place->height};
+    file.save(now);
+    windowSeen_.reset();
 }
 
 std::string SdlProgram::videoDriver() const {

@@ -7,6 +7,7 @@
 #include "app/Game.hpp"
 #include "app/GameAssets.hpp"
 #include "platform/Log.hpp"
+#include "state/Settings.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,11 @@ struct SdlProgramSetup {
     // except in a browser, where the save folder is copied to the browser's storage at every
     // commit, which must stay quick. Empty: nowhere, every start rasterises them anew.
     std::optional<std::string> rasterCacheFolder = std::nullopt;
+    // The window opens where settings.ini remembers it (place, size, full screen), else at the
+    // largest 16:10 size that fits the display well, and keepWindowSettings remembers it there.
+    // Off: a 1024x640 window centred, as the tests and the benchmarks measure it. A browser's
+    // window is its page, with nothing to remember.
+    bool rememberWindow = false;
     // The audio driver tried first, over the environment; empty: the system's choice.
     std::string audioDriver = {};
     // The files the save file is written through; null: the system's.
@@ -94,9 +100,15 @@ public:
     // The video driver SDL runs on ("x11", "dummy", ...).
     std::string videoDriver() const;
 
+    // Called once a frame: with rememberWindow, writes the window's place, size and full screen
+    // to settings.ini once they have stood unchanged for half a second (a drag is one write).
+    // The last change is also written when the program ends.
+    void keepWindowSettings();
+
 private:
     void start(const SdlProgramSetup& setup);
     void fail(Failure failure, std::string message);
+    void saveWindowSettings();
 
     struct Parts;
     std::unique_ptr<Parts> parts_;
@@ -104,6 +116,11 @@ private:
     std::string failureMessage_;
     std::string assetDir_;
     std::string saveDir_;
+    bool rememberWindow_ = false;
+    // The window as last seen, while it differs from settings.ini, and for how many frames it
+    // has stood so.
+    std::optional<state::Settings> windowSeen_;
+    int framesSettled_ = 0;
 };
 
 } // namespace app

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::uint64_t kScreenshotSeed = 1;
+
 std::optional<std::string> environmentVariable(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0')
@@ -107,6 +109,11 @@ int main(int argc, char* argv[]) {
     setup.lockSaveFolder = !screenshot;
     if (screenshot)
         setup.rasterCacheFolder = std::string();
+    setup.rememberWindow = !screenshot;
+    // The same record gives the same picture, the next draw's fingerprint included: no draw
+    // follows a screenshot.
+    if (screenshot)
+        setup.seed = kScreenshotSeed;
     // Problems with the save file never stop play; they go to the log.
     setup.log = [](std::string_view line) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%.*s", static_cast<int>(line.size()),
@@ -151,9 +158,19 @@ int main(int argc, char* argv[]) {
         .draw =
             [&] {
                 game.runtime().draw();
+                program.keepWindowSettings();
                 ++framesShown;
                 return framesShown != options->quitAfter.value_or(0);
             },
     });
+#ifndef __EMSCRIPTEN__
+    // Every save was committed whole as it was made, so nothing is left to write. Closing the
+    // sound device would wait out its last buffers, tens of milliseconds in which the finished
+    // game lingers; the system closes the device, the window and the save folder's lock as the
+    // process ends.
+    std::fflush(nullptr);
+    std::_Exit(0);
+#else
     return 0;
+#endif
 }

@@ -1,6 +1,6 @@
 // surge-keno-bench: the benchmarks of the game, each beside its floor, with a summary table.
 //   surge-keno-bench [benchmark options] [--startup-video dummy|display]
-//   surge-keno-bench --frames-for-callgrind N game|empty
+//   surge-keno-bench --draws-for-callgrind warm|cold|empty
 // --startup-video display starts the start-up benchmarks' programs on the display in DISPLAY
 // (scripts/bench --display runs them under Xvfb); otherwise on SDL's dummy video driver.
 #include "bench/BenchSetup.hpp"
@@ -19,8 +19,8 @@ int main(int argc, char* argv[]) {
     std::vector<char*> rest = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "--frames-for-callgrind" && i + 2 < argc) {
-            return bench::runFramesForCallgrind(setup, std::atoi(argv[i + 1]), argv[i + 2]);
+        if (option == "--draws-for-callgrind" && i + 1 < argc) {
+            return bench::runDrawsForCallgrind(setup, argv[i + 1]);
         } else if (option == "--startup-video" && i + 1 < argc) {
             setup.startupVideo = argv[++i];
             if (setup.startupVideo != "dummy" && setup.startupVideo != "display") {

@@ -23,9 +23,13 @@ void registerGameBenchmarks(const BenchSetup& setup);
 void registerStartupBenchmarks(const BenchSetup& setup);
 void registerSaveBenchmarks(const BenchSetup& setup);
 
-// Runs `frames` frames of `kind` ("game": the game screen in the middle of a draw on the SDL
-// canvas; "empty": cleared and presented) with callgrind's instrumentation on only around them.
-// Returns the program's exit status.
-int runFramesForCallgrind(const BenchSetup& setup, int frames, std::string_view kind);
+// For callgrind: plays kCallgrindDraws games in a row from one seed and, in the middle of each
+// draw, runs kCallgrindFrames frames of `kind` with the instrumentation on only around them,
+// dumping the counts once a draw ("draw N"). Kinds: "warm" and "cold", the game screen on the
+// SDL canvas with its sprites read from the sprite cache or rasterised from their SVGs; "empty",
+// frames only cleared and presented. Returns the program's exit status.
+inline constexpr int kCallgrindDraws = 17;
+inline constexpr int kCallgrindFrames = 120;
+int runDrawsForCallgrind(const BenchSetup& setup, std::string_view kind);
 
 } // namespace bench

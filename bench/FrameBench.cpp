@@ -123,22 +123,31 @@ struct SdlTable {
     SdlRig rig;
     KenoTable table;
 
-    explicit SdlTable(const BenchSetup& setup)
-        : saves(setup.workDir, "sdl-frame-"), rig(setup.assetDir, saves.path(), files, kSeed),
+    SdlTable(const BenchSetup& setup, const std::string& spriteCache)
+        : saves(setup.workDir, "sdl-frame-"),
+          rig(setup.assetDir, saves.path(), files, kSeed, spriteCache),
           table(rig.game(), [this](double x, double y) { rig.click(x, y); }) {
         warmUp(table);
     }
 };
 
-void sdlGameFrame(benchmark::State& state, const BenchSetup& setup) {
-    SdlTable sdl(setup);
+// Warm: the sprites read back from the sprite cache, as on every start after the first; cold:
+// rasterised from their SVGs, as on the first.
+void sdlGameFrame(benchmark::State& state, const BenchSetup& setup, bool warm) {
+    const ScratchFolder cache(setup.workDir, "sprite-cache-");
+    if (warm) {
+        const ScratchFolder saves(setup.workDir, "sdl-primer-");
+        MemoryFiles files;
+        SdlRig(setup.assetDir, saves.path(), files, kSeed, cache.path()).preloadSprites();
+    }
+    SdlTable sdl(setup, warm ? cache.path() : std::string());
     timeMiddleFrames(state, sdl.table, [] {});
     state.SetLabel("floor: SdlFrame/Empty; " + sdl.rig.describe());
 }
 
 void sdlEmptyFrame(benchmark::State& state, const BenchSetup& setup) {
     // The renderer as the game leaves it: its textures made, a frame of the draw shown.
-    SdlTable sdl(setup);
+    SdlTable sdl(setup, std::string());
     HeapTally heap;
     for (auto _ : state)
         sdl.rig.emptyFrame();
@@ -165,8 +174,13 @@ void registerFrameBenchmarks(const BenchSetup& setup) {
                                  }))
         ->Iterations(kHeadlessFrames)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("SdlFrame/Game",
-                                 guarded([&setup](benchmark::State& s) { sdlGameFrame(s, setup); }))
+    benchmark::RegisterBenchmark(
+        "SdlFrame/Game", guarded([&setup](benchmark::State& s) { sdlGameFrame(s, setup, true); }))
+        ->Iterations(kSdlFrames)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("SdlFrame/GameColdCache", guarded([&setup](benchmark::State& s) {
+                                     sdlGameFrame(s, setup, false);
+                                 }))
         ->Iterations(kSdlFrames)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(
@@ -175,34 +189,53 @@ void registerFrameBenchmarks(const BenchSetup& setup) {
         ->Unit(benchmark::kMicrosecond);
 }
 
-int runFramesForCallgrind(const BenchSetup& setup, int frames, std::string_view kind) {
+int runDrawsForCallgrind(const BenchSetup& setup, std::string_view kind) {
 #ifndef SURGE_KENO_HAVE_CALLGRIND_H
     (void)setup;
-    (void)frames;
     (void)kind;
     std::fprintf(stderr, "built without valgrind/callgrind.h: install valgrind and rebuild\n");
     return 1;
 #else
-    if (frames < 0 || (kind != "game" && kind != "empty")) {
-        std::fprintf(stderr, "--frames-for-callgrind N game|empty\n");
+    if (kind != "warm" && kind != "cold" && kind != "empty") {
+        std::fprintf(stderr, "--draws-for-callgrind warm|cold|empty\n");
         return 2;
     }
+    // Frames of the middle left out before each count, so it starts on a frame like any other.
+    constexpr int kSettleFrames = 12;
     try {
-        SdlTable sdl(setup);
-        // From the start of the middle on, N frames stay inside one draw for N up to ~170.
-        const int first = sdl.table.ballsDrawn();
-        CALLGRIND_START_INSTRUMENTATION;
-        if (kind == "game") {
-            for (int i = 0; i < frames; ++i)
-                sdl.table.step();
-        } else {
-            for (int i = 0; i < frames; ++i)
-                sdl.rig.emptyFrame();
+        const ScratchFolder cache(setup.workDir, "sprite-cache-");
+        const bool warm = kind == "warm";
+        if (warm) { // a previous run of the game left every sprite in the cache
+            const ScratchFolder saves(setup.workDir, "sdl-primer-");
+            MemoryFiles files;
+            SdlRig primer(setup.assetDir, saves.path(), files, kSeed, cache.path());
+            primer.preloadSprites();
         }
-        CALLGRIND_STOP_INSTRUMENTATION;
-        std::printf("%d %s frames, balls %d to %d of the draw, %s\n", frames,
-                    std::string(kind).c_str(), first, sdl.table.ballsDrawn(),
-                    sdl.rig.describe().c_str());
+        SdlTable sdl(setup, warm ? cache.path() : std::string());
+        for (int draw = 1; draw <= kCallgrindDraws; ++draw) {
+            if (draw > 1) {
+                sdl.table.finishGame();
+                sdl.table.reachMiddleOfDraw();
+            }
+            for (int i = 0; i < kSettleFrames; ++i)
+                sdl.table.step();
+            const int first = sdl.table.ballsDrawn();
+            CALLGRIND_START_INSTRUMENTATION;
+            for (int i = 0; i < kCallgrindFrames; ++i) {
+                if (kind == "empty")
+                    sdl.rig.emptyFrame();
+                else
+                    sdl.table.step();
+            }
+            CALLGRIND_STOP_INSTRUMENTATION;
+            const std::string label = "draw " + std::to_string(draw);
+            CALLGRIND_DUMP_STATS_AT(label.c_str());
+            std::printf("%s: %d %s frames, balls %d to %d\n", label.c_str(), kCallgrindFrames,
+                        std::string(kind).c_str(), first, sdl.table.ballsDrawn());
+            if (kind != "empty" && !sdl.table.drawing())
+                throw std::runtime_error(label + " ended within the frames counted");
+        }
+        std::printf("%s\n", sdl.rig.describe().c_str());
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());

@@ -1,6 +1,8 @@
 #include "bench/KenoTable.hpp"
 
 #include "engine/Runtime.hpp"
+#include "play/Round.hpp"
+#include "presentation/WinShow.hpp"
 #include "state/GameState.hpp"
 #include "state/ScreenNames.hpp"
 
@@ -24,6 +26,13 @@ KenoTable::KenoTable(const app::PlatformParts& parts, Press press)
 KenoTable::KenoTable(app::Game& game, Press press) : game_(game), press_(std::move(press)) {}
 
 void KenoTable::pressKind(std::string_view kind) {
+    // A press while a win counts up only finishes the count, so the player lets it run out.
+    for (int frames = 0; frames < kMostFramesPerGame; ++frames) {
+        const presentation::WinShow* show = game_.round().winShow();
+        if (show == nullptr || !show->counting())
+            break;
+        step();
+    }
     const engine::Entity* entity = game_.runtime().find(kind);
     const auto box = entity != nullptr ? entity->box() : std::nullopt;
     if (!box)

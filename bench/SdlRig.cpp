@@ -3,6 +3,7 @@
 #include "app/SdlProgram.hpp"
 #include "platform/headless/HeadlessShell.hpp"
 #include "platform/sdl/Automation.hpp"
+#include "platform/sdl/SdlCanvas.hpp"
 
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ struct SdlRig::Parts {
 };
 
 SdlRig::SdlRig(const std::string& assetDir, const std::string& saveFolder, platform::FileIo& files,
-               std::uint64_t seed)
+               std::uint64_t seed, const std::string& spriteCache)
     : parts_(std::make_unique<Parts>()) {
     Parts& p = *parts_;
     app::SdlProgramSetup setup;
@@ -22,7 +23,7 @@ SdlRig::SdlRig(const std::string& assetDir, const std::string& saveFolder, platf
     setup.assetDir = assetDir;
     setup.saveDir = saveFolder;
     setup.lockSaveFolder = false;
-    setup.rasterCacheFolder = std::string();
+    setup.rasterCacheFolder = spriteCache;
     setup.files = &files;
     setup.shell = &p.shell;
     setup.seed = seed;
@@ -46,6 +47,12 @@ void SdlRig::click(double x, double y) {
 }
 
 void SdlRig::emptyFrame() { platform::sdl::presentEmptyFrame(parts_->program->canvas()); }
+
+void SdlRig::preloadSprites() {
+    std::string error;
+    if (!parts_->program->canvas().preload(error))
+        throw std::runtime_error(error);
+}
 
 std::string SdlRig::describe() const {
     return platform::sdl::describeRenderer(parts_->program->canvas());

@@ -15,10 +15,11 @@ class SdlRig {
 public:
     // Starts SDL, opens the 1024x640 window, the renderer, the canvas and the audio, and builds
     // the game on them, its save file written through `files` into `saveFolder`; the shell only
-    // records addresses, the folder is not locked and no sprite is kept between runs. The game
-    // is not started. Throws std::runtime_error naming the part that failed.
+    // records addresses and the folder is not locked. Sprites are kept between runs in
+    // `spriteCache` (empty: nowhere, each is rasterised from its SVG). The game is not started.
+    // Throws std::runtime_error naming the part that failed.
     SdlRig(const std::string& assetDir, const std::string& saveFolder, platform::FileIo& files,
-           std::uint64_t seed);
+           std::uint64_t seed, const std::string& spriteCache = {});
     ~SdlRig();
     SdlRig(const SdlRig&) = delete;
     SdlRig& operator=(const SdlRig&) = delete;
@@ -28,6 +29,8 @@ public:
     void click(double x, double y);
     // The least a frame can be on the canvas's renderer: cleared and presented.
     void emptyFrame();
+    // Rasterises every sprite now, filling the sprite cache.
+    void preloadSprites();
     // "software renderer, dummy video, 1024x640"
     std::string describe() const;
 

@@ -1,7 +1,9 @@
 // Start-up to the first frame shown: the game run as a process, `surge-keno --quit-after 1`,
-// beside the bare SDL program started the same way. Wall time from the spawn to the child's end,
-// and its peak resident memory as the system accounted it (wait4's ru_maxrss), both taken by
-// surge-keno-launch.
+// beside the bare SDL program started the same way. Taken by surge-keno-launch from outside the
+// child: on the dummy video driver the time from the spawn to the first frame presented, and
+// from that frame handed over, and from the last save, to the child's end; on a display the time
+// from the spawn to the end. In runs of their own (writing out the frames costs memory), the
+// peak resident memory as the system accounted it (wait4's ru_maxrss).
 #include "bench/BenchSetup.hpp"
 #include "bench/Guarded.hpp"
 #include "bench/Median.hpp"
@@ -12,9 +14,11 @@
 #include <benchmark/benchmark.h>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -32,8 +36,11 @@ constexpr int kRuns = 17;
 constexpr auto kMostWait = std::chrono::seconds(30);
 
 struct ChildRun {
-    double seconds = 0;
+    double seconds = 0; // from the spawn to the end
     double peakMiB = 0;
+    double framePresented = -1; // from the spawn; -1 when not seen
+    double frameHandedOver = -1;
+    double lastSave = -1;
 };
 
 std::vector<char*> pointersTo(std::vector<std::string>& strings) {
@@ -109,16 +116,18 @@ ChildRun runChild(const std::string& launcher, std::vector<std::string> args,
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     std::istringstream result(readText(resultPath));
-    double seconds = 0;
+    ChildRun run;
     long peakKiB = 0;
     int exitStatus = -1;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        !(result >> seconds >> peakKiB >> exitStatus))
+        !(result >> run.seconds >> peakKiB >> exitStatus >> run.framePresented >>
+          run.frameHandedOver >> run.lastSave))
         throw std::runtime_error("the launcher failed: " + readText(logPath));
     if (exitStatus != 0)
         throw std::runtime_error(args[1] + " failed (" + std::to_string(exitStatus) +
                                  "): " + readText(logPath));
-    return ChildRun{seconds, static_cast<double>(peakKiB) / 1024.0};
+    run.peakMiB = static_cast<double>(peakKiB) / 1024.0;
+    return run;
 }
 
 // "software renderer, dummy video" from the line both programs log when their renderer is up.
@@ -134,10 +143,20 @@ std::string rendererFromLog(const std::string& log) {
 struct Contender {
     std::vector<std::string> args;
     std::string log;
-    std::string renderer; // as its first run logged it
-    std::vector<double> seconds;
+    std::string renderer;        // as its first run logged it
+    std::vector<double> seconds; // to the first frame presented, else to the end
     std::vector<double> peaks;
+    std::vector<double> frameToEnd; // from the first frame handed over to the end
+    std::vector<double> saveToEnd;  // from the last save to the end
 };
+
+double largest(const std::vector<double>& values) {
+    return values.empty() ? NAN : *std::max_element(values.begin(), values.end());
+}
+
+double medianOrNothing(const std::vector<double>& values) {
+    return values.empty() ? NAN : median(values);
+}
 
 // The game and the bare program, run in turns (each first in every other round), so a change in
 // the machine's load during the runs falls on both alike.
@@ -145,13 +164,25 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
     if (setup.startupVideo != "dummy" && std::getenv("DISPLAY") == nullptr)
         throw std::runtime_error("no DISPLAY to start on (run under xvfb-run)");
     const ScratchFolder folder(setup.workDir, "startup-");
-    Contender game{{setup.program, "--quit-after", "1", "--save-dir", folder.path() + "/saves"},
-                   folder.path() + "/game.txt",
-                   {},
-                   {},
-                   {}};
-    Contender bare{{setup.bareSdl}, folder.path() + "/bare.txt", {}, {}, {}};
+    const std::string saves = folder.path() + "/saves";
+    Contender game;
+    game.args = {setup.program, "--quit-after", "1", "--save-dir", saves};
+    game.log = folder.path() + "/game.txt";
+    Contender bare;
+    bare.args = {setup.bareSdl};
+    bare.log = folder.path() + "/bare.txt";
     const std::vector<std::string> environment = childEnvironment(setup.startupVideo);
+    // The frames each program presents are written out on the dummy driver, so the launcher sees
+    // the first one; a display shows them instead.
+    const bool framesSeen = setup.startupVideo == "dummy";
+    const std::string framesFolder = folder.path() + "/frames";
+    std::vector<std::string> watched = environment;
+    if (framesSeen) {
+        std::filesystem::create_directories(framesFolder);
+        watched.push_back("SDL_VIDEO_DUMMY_SAVE_FRAMES=1");
+        watched.push_back("SURGE_KENO_LAUNCH_FRAMES=" + framesFolder);
+        watched.push_back("SURGE_KENO_LAUNCH_SAVES=" + saves);
+    }
     // One run of each first: the game's makes the save file and the sprite cache, as a player's
     // first start does, and both bring their files into the system's cache. The runs timed are
     // a returning player's.
@@ -163,10 +194,23 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
         for (int run = 0; run < kRuns; ++run) {
             for (Contender* contender :
                  run % 2 == 0 ? std::array{&game, &bare} : std::array{&bare, &game}) {
-                const ChildRun child =
+                const ChildRun alone =
                     runChild(setup.launcher, contender->args, environment, contender->log);
-                contender->seconds.push_back(child.seconds);
-                contender->peaks.push_back(child.peakMiB);
+                contender->peaks.push_back(alone.peakMiB);
+                if (!framesSeen) {
+                    contender->seconds.push_back(alone.seconds);
+                    continue;
+                }
+                std::filesystem::remove_all(framesFolder);
+                std::filesystem::create_directories(framesFolder);
+                const ChildRun seen =
+                    runChild(setup.launcher, contender->args, watched, contender->log);
+                if (seen.framePresented < 0 || seen.frameHandedOver < 0)
+                    throw std::runtime_error(contender->args[0] + " presented no frame");
+                contender->seconds.push_back(seen.framePresented);
+                contender->frameToEnd.push_back(seen.seconds - seen.frameHandedOver);
+                if (seen.lastSave >= 0)
+                    contender->saveToEnd.push_back(seen.seconds - seen.lastSave);
             }
         }
         state.SetIterationTime(median(game.seconds));
@@ -175,9 +219,16 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
     state.counters["bare_s"] = median(bare.seconds);
     state.counters["game_peak_MiB"] = median(game.peaks);
     state.counters["bare_peak_MiB"] = median(bare.peaks);
-    state.counters["game_slowest_s"] = *std::max_element(game.seconds.begin(), game.seconds.end());
+    state.counters["game_slowest_s"] = largest(game.seconds);
+    if (framesSeen) {
+        state.counters["game_frame_to_end_s"] = median(game.frameToEnd);
+        state.counters["bare_frame_to_end_s"] = median(bare.frameToEnd);
+        state.counters["game_save_to_end_s"] = medianOrNothing(game.saveToEnd);
+        state.counters["game_save_to_end_slowest_s"] = largest(game.saveToEnd);
+    }
     state.SetLabel("floor: the bare SDL program (bare_*); medians of " + std::to_string(kRuns) +
-                   " runs each, in turns; game: " + game.renderer + "; bare: " + bare.renderer);
+                   " runs each" + (framesSeen ? " to the first frame presented" : " to the end") +
+                   ", in turns; game: " + game.renderer + "; bare: " + bare.renderer);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace platform {
+enum class Key;
 class Audio;
 class Canvas;
 class Random;
@@ -59,19 +60,19 @@ public:
     virtual void onDraw(platform::Canvas& canvas);
     // Presses inside the sprite box reach onPress only for kinds that answer true.
     virtual bool handlesPresses() const { return false; }
+    // A key the game reads (platform::Key), given to every living entity on the screen while no
+    // message box is up.
+    virtual void onKey(platform::Key /*key*/) {}
     // The sprite frame that shows this entity pushed in at the frame it shows now; none for an
     // entity without a pressed look.
     virtual std::optional<int> pressedFrame() const { return std::nullopt; }
     // While a kind answers true, every press anywhere on the canvas and the back key reach its
     // onPress and nothing else: no other entity is pressed and the screen's way back is not taken.
     virtual bool takesEveryPress() const { return false; }
-    // What such an entity is handed: a press at (x, y) on the canvas, or the back key when `at`
-    // is empty. Unless a kind needs to know where, both are its onPress.
-    struct PressPoint {
-        double x = 0;
-        double y = 0;
-    };
-    virtual void onTakenPress(std::optional<PressPoint> /*at*/) { onPress(); }
+    // While the entity holds the screen (Runtime::hold), every press reaches it here, at the
+    // point it landed, and no other entity; the back key reaches onBack instead of the screen.
+    virtual void onHeldPress(double /*x*/, double /*y*/) {}
+    virtual void onBack() {}
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }

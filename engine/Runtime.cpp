@@ -110,6 +110,7 @@ void Runtime::destroy(Entity& entity) {
     if (pressLook_.entity == &entity)
         pressLook_ = {};
     sweepNeeded_ = true;
+    release(entity);
     entity.onDestroy();
 }
 
@@ -157,6 +158,7 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     entity.alive_ = false;
     if (pressLook_.entity == &entity)
         pressLook_.entity = &changed;
+    release(entity); // the new kind holds nothing until it asks
     retired_.push_back(std::move(*slot));
     *slot = std::move(replacement);
     return changed;
@@ -192,6 +194,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
     retired_.clear();
     entities_.clear();
     pressLook_ = {};
+    holder_ = nullptr;
     if (message_.showing())
         message_.dismiss();
     screen_ = &screen;
@@ -218,7 +221,9 @@ void Runtime::update() {
     if (!message_.showing()) {
         runUpdates();
         sweep();
-        if (backPressed_)
+        if (backPressed_ && holder_ != nullptr)
+            holder_->onBack();
+        else if (backPressed_)
             goBack();
         runMovement();
         sweep();
@@ -282,7 +287,7 @@ void Runtime::runEvents() {
             // The back key answers an open message box like its OK button.
             if (message_.showing())
                 dismissMessage();
-            else if (!pressTaken(std::nullopt))
+            else if (!pressTaken())
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
@@ -293,8 +298,23 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
-            if (!pressTaken(Entity::PressPoint{event.x, event.y}))
+            if (holder_ != nullptr)
+                holder_->onHeldPress(event.x, event.y);
+            else if (!pressTaken())
                 press(event.x, event.y);
+            break;
+        case platform::InputEvent::Type::Key:
+            // Enter and Space answer an open message box like its OK button.
+            if (message_.showing()) {
+                if (event.key == platform::Key::Enter || event.key == platform::Key::Space)
+                    dismissMessage();
+                break;
+            }
+            // A panel that holds the screen keeps the keys from the controls behind it.
+            if (holder_ != nullptr)
+                holder_->onKey(event.key);
+            else
+                giveKey(event.key);
             break;
         }
     }
@@ -310,10 +330,10 @@ bool Runtime::showsPress(const Entity& entity) const {
            (pressLook_.held || frameNumber_ - pressLook_.since < kPressLookFrames);
 }
 
-bool Runtime::pressTaken(std::optional<Entity::PressPoint> at) {
+bool Runtime::pressTaken() {
     for (const auto& entity : entities_)
         if (entity->alive_ && entity->takesEveryPress()) {
-            entity->onTakenPress(at);
+            entity->onPress();
             return true;
         }
     return false;
@@ -333,6 +353,23 @@ void Runtime::press(double x, double y) {
     for (Entity* entity : pressed_)
         if (entity->alive_ && !message_.showing())
             entity->onPress();
+}
+
+void Runtime::pressAsClicked(Entity& entity) {
+    if (!entity.alive_ || message_.showing() || holder_ != nullptr || pressTaken())
+        return;
+    entity.onPress();
+}
+
+void Runtime::giveKey(platform::Key key) {
+    // Like a press, the key goes to the entities there were when it came.
+    pressed_.clear();
+    for (const auto& entity : entities_)
+        if (entity->alive_)
+            pressed_.push_back(entity.get());
+    for (Entity* entity : pressed_)
+        if (entity->alive_ && !message_.showing())
+            entity->onKey(key);
 }
 
 void Runtime::runUpdates() {

@@ -24,8 +24,9 @@
 #include <vector>
 
 namespace platform {
+enum class Key;
 struct InputEvent;
-}
+} // namespace platform
 
 namespace engine {
 
@@ -117,6 +118,20 @@ public:
     void showPress(Entity& entity);
     bool showsPress(const Entity& entity) const;
 
+    // Presses `entity` as a click on it does: unless an entity takes every press (which then
+    // gets it instead). For keys that stand for a control.
+    void pressAsClicked(Entity& entity);
+
+    // A panel over the screen (the game's history, say) holds it: until `release` or its end, each
+    // press goes only to its onHeldPress and the back key to its onBack. The message box still
+    // comes first while it is up.
+    void hold(Entity& holder) { holder_ = &holder; }
+    void release(const Entity& holder) {
+        if (holder_ == &holder)
+            holder_ = nullptr;
+    }
+    const Entity* holder() const { return holder_; }
+
     // The modal message box: while it is up nothing else on the screen advances or reacts;
     // `afterOk` runs when the player dismisses it.
     void showMessage(std::string text, std::function<void()> afterOk = {});
@@ -144,9 +159,9 @@ private:
     void runTimers();
     void runEvents();
     void press(double x, double y);
-    // Hands a press at `at`, or the back key when it is empty, to the first entity that takes
-    // every press; false when none.
-    bool pressTaken(std::optional<Entity::PressPoint> at);
+    void giveKey(platform::Key key);
+    // Hands a press or the back key to the first entity that takes every press; false when none.
+    bool pressTaken();
     void runUpdates();
     void runMovement();
     struct OverlapTargets {
@@ -197,6 +212,7 @@ private:
     long clock_ = 0;
     long nextSerial_ = 0;
     bool backPressed_ = false;
+    Entity* holder_ = nullptr; // the panel holding the screen, if any
     bool ended_ = false;
     bool backgroundVisible_ = true;
     bool sweepNeeded_ = false;

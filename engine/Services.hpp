@@ -13,6 +13,7 @@ class SpriteManifest;
 namespace state {
 struct GameState;
 class SaveFile;
+class SettingsFile;
 } // namespace state
 
 namespace engine {
@@ -20,6 +21,7 @@ namespace engine {
 struct Services {
     state::GameState& state;
     state::SaveFile& save;
+    state::SettingsFile& settings; // settings.ini: sound and window, no part of the record
     platform::Canvas& canvas;
     platform::Audio& audio;
     platform::Input& input;

@@ -17,6 +17,12 @@ public:
     virtual bool isPlaying(std::string_view sound) const = 0;
     // Stops every channel playing `sound`.
     virtual void stop(std::string_view sound) = 0;
+
+    // The effects switch: while off, every sound played once is silent (play does nothing and
+    // what is sounding stops at once); looping sounds, the music, keep to their own switch.
+    virtual void setEffectsOn(bool on) = 0;
+    // The master volume every sound follows, effects and music alike: 0 silent to 1 as made.
+    virtual void setVolume(double level) = 0;
 };
 
 } // namespace platform

@@ -19,7 +19,7 @@ struct Color {
 
 // The game names its fonts by role; which typeface serves a role is decided in one place, the
 // font role table shipped with the assets.
-enum class FontRole { Standard, Large, Dialog, HudLabel, Banner, SmallBanner, Meter };
+enum class FontRole { Standard, Large, Dialog, HudLabel, Banner, SmallBanner, Meter, Fine };
 
 enum class Align { Left, Centre, Right };
 

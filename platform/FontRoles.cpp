@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, kFontRoleCount> kRoleNames = {
-    "Standard", "Large", "Dialog", "HudLabel", "Banner", "SmallBanner", "Meter"};
+    "Standard", "Large", "Dialog", "HudLabel", "Banner", "SmallBanner", "Meter", "Fine"};
 
 bool toReal(std::string_view text, double& value) {
     const auto [end, ec] = decimalFromChars(text.data(), text.data() + text.size(), value);

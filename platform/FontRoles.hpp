@@ -16,10 +16,10 @@ struct RoleFont {
     double outlinePixels = 0; // logical pixels of outline around every glyph; 0 for none
 };
 
-inline constexpr std::size_t kFontRoleCount = 7;
+inline constexpr std::size_t kFontRoleCount = 8;
 inline constexpr std::array<FontRole, kFontRoleCount> kFontRoles = {
     FontRole::Standard, FontRole::Large,       FontRole::Dialog, FontRole::HudLabel,
-    FontRole::Banner,   FontRole::SmallBanner, FontRole::Meter};
+    FontRole::Banner,   FontRole::SmallBanner, FontRole::Meter,  FontRole::Fine};
 
 // "Standard", "Large", ... exactly as the role table spells them.
 std::string_view fontRoleName(FontRole role);

@@ -1,19 +1,26 @@
-// What the player does, as the game sees it: presses in logical coordinates and the back key.
+// What the player does, as the game sees it: presses in logical coordinates, the back key and
+// the few other keys the game answers.
 #pragma once
 
 #include <vector>
 
 namespace platform {
 
+// The keys the game reads besides the back key, by what is printed on them (letters follow the
+// keyboard's layout). Enter is either Enter key; Alt+Enter belongs to the window, not the game.
+enum class Key { Enter, Space, Up, Down, Left, Right, A, B, E, M, Q, S, X, Delete };
+
 struct InputEvent {
     enum class Type {
         Press, // a mouse click or a touch, once per tap
         Back,  // Backspace, Escape, or a phone's back button
         Quit,  // the window was closed or the system asked the program to end
+        Key,   // one of the keys the game reads went down (never a key repeat)
     };
     Type type = Type::Press;
     double x = 0; // logical pixels; presses in the letterbox bars fall outside 0..1024 x 0..640
     double y = 0;
+    Key key = Key::Enter; // for Key
 };
 
 class Input {

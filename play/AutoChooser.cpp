@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
+#include "play/KeyControls.hpp"
 #include "play/Kinds.hpp"
 #include "play/Round.hpp"
 #include "state/GameState.hpp"
@@ -50,6 +51,7 @@ AutoChooser::AutoChooser(Round& round)
 }
 
 void AutoChooser::onCreate() {
+    runtime().hold(*this);
     setSprite(theme::byStoredValue(state().theme).panels.autoplay);
     const double cx = x();
     const double cy = y();
@@ -100,28 +102,30 @@ bool AutoChooser::chosen(const Target& target) const {
     }
 }
 
-std::optional<engine::Entity::PressPoint> AutoChooser::centreOf(Does does, int value) const {
+std::optional<AutoChooser::Point> AutoChooser::centreOf(Does does, int value) const {
     for (const Target& target : targets_)
         if (target.does == does &&
             (target.value == value || does == Does::Go || does == Does::Cancel))
-            return PressPoint{(target.box.left + target.box.right) / 2,
-                              (target.box.top + target.box.bottom) / 2};
+            return Point{(target.box.left + target.box.right) / 2,
+                         (target.box.top + target.box.bottom) / 2};
     return std::nullopt;
 }
 
-void AutoChooser::onTakenPress(std::optional<PressPoint> at) {
-    if (!at) {
-        close(); // the back key
-        return;
-    }
+void AutoChooser::onKey(platform::Key key) {
+    const std::optional<KeyAction> action = keyActionFor(key);
+    if (action && action->does == KeyAction::Does::Autoplay)
+        close(); // the autoplay key closes what it opened
+}
+
+void AutoChooser::onHeldPress(double pressX, double pressY) {
     const engine::Box panel{x() - kHalfWidth, y() - kHalfHeight, x() + kHalfWidth,
                             y() + kHalfHeight};
-    if (!panel.contains(at->x, at->y)) {
+    if (!panel.contains(pressX, pressY)) {
         close();
         return;
     }
     for (std::size_t i = 0; i < targets_.size(); ++i)
-        if (targets_[i].box.contains(at->x, at->y)) {
+        if (targets_[i].box.contains(pressX, pressY)) {
             pressed_ = static_cast<int>(i);
             pressedFor_ = kPressFrames;
             audio().play(assets::sound::MenuSelect);

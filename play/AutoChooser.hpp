@@ -1,6 +1,7 @@
 // Autoplay's chooser, over the board's lower right: how many games, the stop rules, GO and
-// CANCEL. It takes every press while it is open: a press on a choice picks it, GO begins
-// autoplay with the first game at once, CANCEL, a press outside it and the back key close it.
+// CANCEL. It holds the screen while it is open: a press on a choice picks it, GO begins
+// autoplay with the first game at once, CANCEL, a press outside it, the back key and the
+// autoplay key close it.
 // The choices stay with the round's autoplay, so it opens as it was left.
 #pragma once
 
@@ -34,18 +35,23 @@ public:
     void onCreate() override;
     void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
-    bool takesEveryPress() const override { return true; }
-    void onTakenPress(std::optional<PressPoint> at) override;
+    void onHeldPress(double x, double y) override;
+    void onBack() override { close(); }
+    void onKey(platform::Key key) override;
 
     const std::vector<Target>& targets() const { return targets_; }
     // The centre of the target that does `does` with `value` (tests and the play-through press
     // there).
-    std::optional<PressPoint> centreOf(Target::Does does, int value = 0) const;
+    struct Point {
+        double x = 0;
+        double y = 0;
+    };
+    std::optional<Point> centreOf(Target::Does does, int value = 0) const;
+    void close();
 
 private:
     bool chosen(const Target& target) const;
     void pick(const Target& target);
-    void close();
 
     Round& round_;
     std::vector<Target> targets_;

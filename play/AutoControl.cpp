@@ -4,6 +4,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
+#include "play/AutoChooser.hpp"
 #include "play/Kinds.hpp"
 #include "play/Round.hpp"
 #include "presentation/GameScreenLayout.hpp"
@@ -42,11 +43,12 @@ bool AutoControl::autoAvailable() const {
 }
 
 void AutoControl::act() {
-    if (engine::Entity* chooser = runtime().find(kind::kAutoChooser)) {
-        chooser->onTakenPress(std::nullopt); // the chooser's own way out
+    if (auto* chooser = static_cast<AutoChooser*>(runtime().find(kind::kAutoChooser))) {
+        chooser->close();
         return;
     }
-    bool held = false; // a win counting up or another panel takes the presses
+    // A panel holding the screen or a win counting up takes the presses.
+    bool held = runtime().holder() != nullptr;
     runtime().forEach([&held](engine::Entity& e) { held = held || e.takesEveryPress(); });
     if (held)
         return;
@@ -75,8 +77,9 @@ void AutoControl::act() {
 }
 
 void AutoControl::onUpdate() {
-    // The back key leaves the screen after the updates: autoplay stops first.
-    if (runtime().backPressed())
+    // The back key leaves the screen after the updates (unless it closes a panel): autoplay
+    // stops first.
+    if (runtime().backPressed() && runtime().holder() == nullptr)
         round_.autoplay().stop(AutoplayStop::Player);
     round_.autoplay().update(runtime(), round_);
     switch (mode()) {

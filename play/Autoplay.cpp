@@ -11,7 +11,7 @@ namespace {
 
 // A win's count-up, or a panel open over the board, holds the next game back.
 bool somethingHoldsTheScreen(const engine::Runtime& runtime) {
-    bool held = false;
+    bool held = runtime.holder() != nullptr;
     runtime.forEach([&held](engine::Entity& entity) { held = held || entity.takesEveryPress(); });
     return held;
 }

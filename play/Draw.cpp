@@ -2,12 +2,26 @@
 
 #include "engine/Frames.hpp"
 #include "platform/Random.hpp"
+#include "platform/Sha256.hpp"
 #include "state/GameState.hpp"
 
 #include <cassert>
 #include <cmath>
+#include <string>
 
 namespace play {
+
+std::uint64_t takeDrawSeed(platform::Random& random) {
+    std::string bytes;
+    for (std::uint64_t word : {random.next(), random.next()})
+        for (int shift = 56; shift >= 0; shift -= 8)
+            bytes += static_cast<char>(word >> shift & 0xFF);
+    const platform::Sha256Digest digest = platform::sha256(bytes);
+    std::uint64_t seed = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        seed = seed << 8 | digest[i];
+    return seed;
+}
 
 int drawIntervalFrames(double speedpick) {
     if (speedpick == 2)

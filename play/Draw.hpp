@@ -55,11 +55,18 @@ inline int drawCandidate(platform::Random& random, const BallSet& drawn) {
     return drawn.contains(candidate) ? 0 : candidate;
 }
 
+// A game's draw seed, taken from the game's generator before the game starts: the first eight
+// bytes of SHA-256 over two of its numbers. Through the hash, seeds shown in the history tell
+// nothing about the generator's state, so no run of them foretells the next.
+std::uint64_t takeDrawSeed(platform::Random& random);
+
 // Frames between two balls at draw speed `speedpick`: 0.75 s, 0.5 s or 0.2 s; a speed outside
 // 1..3 draws at speed 1.
 int drawIntervalFrames(double speedpick);
 
-// PickBalls: draws one candidate from 1 to 80 for the ordinal `marked`. A candidate already in
+// PickBalls, with `random` the game's own generator, seeded with its draw seed at START and read
+// by nothing else, so a seed always gives the same twenty balls in the same order: draws one
+// candidate from 1 to 80 for the ordinal `marked`. A candidate already in
 // z[1..20] sets `same` and changes nothing else, and 0 is returned. Otherwise the ball is
 // recorded in z[marked] and `last`, `leftside` alternates, the spot becomes Hit (counting a hit
 // and setting `tempsound`) or Drawn, and the number is returned.

@@ -15,6 +15,10 @@ inline constexpr const char* kQuickPick = "QuickPick";
 inline constexpr const char* kSpeedPick = "SpeedPick";
 inline constexpr const char* kOpenButtonLong = "OpenButtonLong";
 inline constexpr const char* kHomeButton = "HomeButton";
+inline constexpr const char* kKeyControls = "KeyControls";
+inline constexpr const char* kHistoryButton = "HistoryButton";
+inline constexpr const char* kHistoryPanel = "HistoryPanel";
+inline constexpr const char* kNextDrawLine = "NextDrawLine";
 using presentation::kind::kNormal; // the board's spots, Normal1..Normal80
 inline constexpr const char* kPayoutBox = "PayoutBox";
 inline constexpr const char* kBallDropper = "BallDropper";

@@ -96,19 +96,23 @@ OddsPanel::OddsPanel() : engine::Entity(engine::Kind(kind::kOddsPanel)) {
     setDepth(kDepth);
 }
 
-void OddsPanel::onCreate() { setSprite(theme::byStoredValue(state().theme).panels.odds); }
+void OddsPanel::onCreate() {
+    runtime().hold(*this);
+    setSprite(theme::byStoredValue(state().theme).panels.odds);
+}
 
 engine::Box OddsPanel::closeBox() const {
     return {x() - kCloseHalfWidth, y() + kCloseY - kCloseHalfHeight, x() + kCloseHalfWidth,
             y() + kCloseY + kCloseHalfHeight};
 }
 
-void OddsPanel::onTakenPress(std::optional<PressPoint> at) {
+void OddsPanel::onHeldPress(double pressX, double pressY) {
     const engine::Box panel{x() - kHalfWidth, y() - kHalfHeight, x() + kHalfWidth,
                             y() + kHalfHeight};
-    if (at && panel.contains(at->x, at->y) && !closeBox().contains(at->x, at->y))
+    const bool onClose = closeBox().contains(pressX, pressY);
+    if (panel.contains(pressX, pressY) && !onClose)
         return;
-    if (at && closeBox().contains(at->x, at->y))
+    if (onClose)
         audio().play(assets::sound::MenuSelect);
     destroy();
 }

@@ -37,8 +37,8 @@ public:
 
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
-    bool takesEveryPress() const override { return true; }
-    void onTakenPress(std::optional<PressPoint> at) override;
+    void onHeldPress(double x, double y) override;
+    void onBack() override { destroy(); }
 
     engine::Box closeBox() const;
 };

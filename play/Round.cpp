@@ -16,8 +16,12 @@
 #include "presentation/Tube.hpp"
 #include "presentation/WinShow.hpp"
 #include "state/GameState.hpp"
+#include "state/History.hpp"
 #include "state/SaveFile.hpp"
 #include "theme/Theme.hpp"
+
+#include <cmath>
+#include <utility>
 
 namespace play {
 namespace {
@@ -27,7 +31,8 @@ constexpr double kGrant = 100;
 
 } // namespace
 
-Round::Round(engine::Runtime& runtime) : runtime_(runtime) {}
+Round::Round(engine::Runtime& runtime, state::History& history)
+    : runtime_(runtime), history_(history) {}
 
 state::GameState& Round::state() const { return runtime_.services().state; }
 
@@ -36,6 +41,7 @@ void Round::beginVisit() {
     resultMarked_ = false;
     autoplay_.stop(AutoplayStop::LeftScreen);
     presentation::placeSurgeSocket(runtime_);
+    takeNextSeed();
 }
 
 const presentation::WinShow* Round::winShow() const {
@@ -68,6 +74,7 @@ void Round::start(engine::Entity& timers) {
     if (s.session > 0)
         clearLastGame(timers);
     s.ispicking = 1;
+    granted_ = s.credit < kGrantBelow;
     if (s.credit < kGrantBelow) {
         // The grant lands when the player has read the message; the game starts after it, so
         // the balance saved below already holds it.
@@ -96,6 +103,8 @@ void Round::chargeAndDraw(engine::Entity& timers) {
     s.credits = creditsFor(s.credit, s.denom2);
     runtime_.services().save.write(s, {state::SaveKey::credit});
     s.session = wholeCents(s.session + wholeCents(s.bet * s.denom2));
+    gameSeed_ = nextSeed_;
+    draw_.seed(gameSeed_);
     timers.setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
 }
 
@@ -128,7 +137,7 @@ void Round::drawTick(engine::Entity& timers) {
         timers.setTimer(kEvaluation, 1);
         return;
     }
-    const int ball = pickBalls(s, runtime_.services().random);
+    const int ball = pickBalls(s, draw_);
     if (s.same == 1) {
         s.same = 0;
         s.marked -= 1;
@@ -153,6 +162,7 @@ void Round::evaluate() {
         else
             audio.play(theme::byStoredValue(s.theme).loseSound);
         runtime_.services().save.write(s, settled.keys);
+        recordGame(settled.won);
         if (settled.won && settled.lastBallHit) {
             presentation::pickWhiteLight(runtime_, s);
             audio.play(assets::sound::Lightning);
@@ -161,11 +171,35 @@ void Round::evaluate() {
             showWin(settled);
     }
     releaseGame(s);
+    takeNextSeed();
     tellAutoplay(settled);
 }
 
 void Round::tellAutoplay(const Settlement& settled) {
     autoplay_.gameSettled(state().paid, state().bet, settled.won && settled.lastBallHit);
+}
+
+void Round::takeNextSeed() { nextSeed_ = takeDrawSeed(runtime_.services().random); }
+
+// After the save file holds the result: the history never runs ahead of the record.
+void Round::recordGame(bool won) {
+    const state::GameState& s = state();
+    state::PlayedGame game;
+    game.seed = gameSeed_;
+    for (std::size_t i = 0; i < game.balls.size(); ++i)
+        game.balls[i] = static_cast<int>(s.z[i + 1]);
+    for (int k = 1; k <= 80; ++k) {
+        const double spot = s.n[static_cast<std::size_t>(k)];
+        if (spot == static_cast<double>(state::SpotState::Marked) ||
+            spot == static_cast<double>(state::SpotState::Hit))
+            game.marks.push_back(k);
+    }
+    game.bet = static_cast<int>(s.bet);
+    game.denomination = static_cast<int>(std::lround(s.denom2 * 100));
+    game.paid = won ? s.paid : 0;
+    game.surge = won && s.egg1 == 4;
+    game.granted = granted_;
+    history_.add(std::move(game));
 }
 
 // The win is paid and saved; its show only tells it.
@@ -199,7 +233,7 @@ void Round::skipDraw() {
     // tick would.
     while (s.marked < 20) {
         s.marked += 1;
-        const int ball = pickBalls(s, runtime_.services().random);
+        const int ball = pickBalls(s, draw_);
         if (s.same == 1) {
             s.same = 0;
             s.marked -= 1;

@@ -10,7 +10,10 @@
 // them to the round's steps: a game ends with its screen.
 #pragma once
 
+#include "platform/Random.hpp"
 #include "play/Autoplay.hpp"
+
+#include <cstdint>
 
 namespace engine {
 class Entity;
@@ -19,7 +22,8 @@ class Runtime;
 
 namespace state {
 struct GameState;
-}
+class History;
+} // namespace state
 
 namespace presentation {
 class WinShow;
@@ -48,12 +52,13 @@ public:
         "It looks like you're running low on credit so we are granting you an additional $100 "
         "of fake money to play with!";
 
-    explicit Round(engine::Runtime& runtime);
+    // Settled games go into `history`, which outlives the round.
+    Round(engine::Runtime& runtime, state::History& history);
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
 
     // The game screen starts: no game, no Quick Pick, no marker from an earlier visit; the Surge
-    // ball's socket waits at the top of the tube.
+    // ball's socket waits at the top of the tube, and the next game's draw seed is taken.
     void beginVisit();
 
     Phase phase() const;
@@ -94,6 +99,12 @@ public:
     void quickPickStarts();
     void quickPickDone();
 
+    // The seed the next game draws with, fixed before START: taken when the screen starts and
+    // when a game ends.
+    std::uint64_t nextDrawSeed() const { return nextSeed_; }
+    // The history of settled games, for the panel that shows it.
+    const state::History& history() const { return history_; }
+
 private:
     state::GameState& state() const;
     void clearLastGame(engine::Entity& timers);
@@ -104,11 +115,18 @@ private:
     void removeResultMarker();
     void runPendingClearing(engine::Entity& timers);
     void tellAutoplay(const Settlement& settled);
+    void takeNextSeed();
+    void recordGame(bool won);
 
     engine::Runtime& runtime_;
     bool quickPicking_ = false;
     bool resultMarked_ = false; // the end-of-game marker (Crown) is up
     Autoplay autoplay_;
+    state::History& history_;
+    std::uint64_t nextSeed_ = 0;
+    std::uint64_t gameSeed_ = 0; // the seed of the game being drawn
+    platform::Random draw_;      // the game's own generator: only its balls come from it
+    bool granted_ = false;       // the $100 low-credit grant came before this game
 };
 
 } // namespace play

@@ -115,7 +115,38 @@ struct GameScreenLayout {
     // The prompt, in the wider gap between the board's fourth and fifth rows.
     double promptCentre = 532;
     double promptTop = 306;
+
+    // The HISTORY button on the top of the right-hand column, clear of the tube; the next draw's
+    // fingerprint in fine print in the gap between the title and the board's frame, y 80..91.
+    Point history{977, 4};
+    double fingerprintCentre = 532;
+    double fingerprintTop = 77;
 };
+
+// The history panel over the board (x 212..852, y 94..536): a list of the games kept on the
+// left, one game in full on the right; or the board's numbers shaded by how often they were
+// drawn.
+struct HistoryPanelLayout {
+    double left = 212, top = 94, right = 852, bottom = 536;
+    double headingTop = 102;
+    double closeLeft = 812, closeTop = 100, closeSize = 34;
+    double tabTop = 104, tabHeight = 26, tabWidth = 100;
+    std::array<double, 2> tabLefts{596, 702}; // GAMES, NUMBERS
+    // The list: rows from listTop, paged, and the page buttons under it.
+    double listLeft = 222, listRight = 452, listTop = 144, rowHeight = 28;
+    int rowsPerPage = 12;
+    double pageButtonTop = 486, pageButtonWidth = 70, pageButtonHeight = 30;
+    std::array<double, 2> pageButtonLefts{222, 382}; // NEWER, OLDER
+    // The chosen game: its lines from detailTop, its balls in two rows of ten.
+    double detailLeft = 468, detailRight = 842, detailTop = 144;
+    double ballsTop = 226, ballSpacing = 37, ballRowSpacing = 36, ballScale = 0.8;
+    // The numbers: the board in small, its note under it.
+    double heatLeft = 222, heatTop = 146, heatCellWidth = 60, heatCellHeight = 36;
+    double heatCellGap = 2;
+    double noteTop = 458;
+};
+
+inline constexpr HistoryPanelLayout kHistoryPanelLayout{};
 
 inline constexpr GameScreenLayout kGameScreenLayout{};
 static_assert(kGameScreenLayout.paytableWin.right == kGameScreenLayout.panelRight);

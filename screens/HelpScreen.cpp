@@ -27,6 +27,8 @@ void ControllerHelp::onDraw(platform::Canvas& canvas) {
                         platform::Align::Centre, kLayout.centreX,
                         kLayout.paragraphTops[static_cast<std::size_t>(i)]);
     }
+    canvas.drawText(kHelpKeys, platform::FontRole::Standard, colours.text, platform::Align::Centre,
+                    kLayout.centreX, kLayout.keysTop);
 }
 
 } // namespace screens

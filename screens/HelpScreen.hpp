@@ -1,4 +1,4 @@
-// The help screen HelpRoom: how the game is played, in three paragraphs.
+// The help screen HelpRoom: how the game is played, in three paragraphs, and its keys.
 #pragma once
 
 #include "engine/Entity.hpp"
@@ -18,6 +18,11 @@ inline constexpr const char* kHelpParagraphs[] = {
     "Statistical Database to track your lifetime play within the game.#Plus...A Horror Theme "
     "with eerie music, sound, haunted houses and full moon witches.",
 };
+
+// The keys of play/KeyControls and the window's, in two lines under the paragraphs.
+inline constexpr const char* kHelpKeys =
+    "KEYS:  SPACE/ENTER Start   B Bet One   X Bet Max   E Erase   Q Quick Pick   S Speed#"
+    "ARROWS move over the board   M Mark   ESC Back   F11 or ALT+ENTER Full Screen";
 
 class ControllerHelp final : public engine::Entity {
 public:

@@ -3,6 +3,7 @@
 #include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/Input.hpp"
 #include "presentation/Kinds.hpp"
 #include "screens/Controller.hpp"
 #include "screens/HelpScreen.hpp"
@@ -23,10 +24,29 @@ namespace {
 
 constexpr double kPulse = 0.05; // the animation of the buttons that lead on towards play
 
+// Enter or Space presses the screen's way on towards play (PLAY on the title, DEAL ME IN on the
+// statistics), exactly as a click on it would.
+class MenuKeys final : public engine::Entity {
+public:
+    MenuKeys(const char* kind, const char* wayOn)
+        : engine::Entity(engine::Kind(kind)), wayOn_(wayOn) {}
+
+    void onKey(platform::Key key) override {
+        if (key != platform::Key::Enter && key != platform::Key::Space)
+            return;
+        if (engine::Entity* button = runtime().find(wayOn_))
+            runtime().pressAsClicked(*button);
+    }
+
+private:
+    const char* wayOn_;
+};
+
 std::vector<engine::LayoutItem> titleLayout() {
     const TitleLayout& at = kTitleLayout;
     std::vector<engine::LayoutItem> layout = {
         {kind::kController, 0, 0},
+        {kind::kTitleKeys, 0, 0},
         {presentation::kind::kBonusText, at.bonusText.x, at.bonusText.y},
         {kind::kPlay, at.play.x, at.play.y},
         {engine::Kind(kind::kDe, 1).name(), at.denomination.x, at.denomination.y}};
@@ -40,6 +60,8 @@ std::vector<engine::LayoutItem> titleLayout() {
     }
     layout.insert(layout.end(), {{kind::kInfo, at.info.x, at.info.y},
                                  {kind::kWebsite, at.website.x, at.website.y},
+                                 {kind::kVolume, at.volume.x, at.volume.y},
+                                 {kind::kEffects, at.effects.x, at.effects.y},
                                  {kind::kMusic, at.music.x, at.music.y}});
     return layout;
 }
@@ -64,6 +86,8 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         runtime.registerKind(std::string(look.name),
                              [&look] { return std::make_unique<ThemeButton>(look); });
     runtime.registerKind(kind::kMusic, make<MusicButton>());
+    runtime.registerKind(kind::kEffects, make<EffectsButton>());
+    runtime.registerKind(kind::kVolume, make<VolumeButton>());
     runtime.registerKind(kind::kWebsite,
                          [url = links.website] { return std::make_unique<WebsiteButton>(url); });
     runtime.registerKind(kind::kInfo,
@@ -80,6 +104,10 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
     runtime.registerKind(kind::kControllerStats, make<ControllerStats>());
     runtime.registerKind(kind::kMessageBox, make<WelcomeBox>());
     runtime.registerKind(kind::kControllerHelp, make<ControllerHelp>());
+    runtime.registerKind(kind::kTitleKeys,
+                         [] { return std::make_unique<MenuKeys>(kind::kTitleKeys, kind::kPlay); });
+    runtime.registerKind(kind::kStatsKeys,
+                         [] { return std::make_unique<MenuKeys>(kind::kStatsKeys, kind::kGo); });
 
     runtime.registerScreen(engine::ScreenDef{
         .name = kTitleScreen,
@@ -92,6 +120,7 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         .name = kStatsScreen,
         .look = theme::Screen::Statistics,
         .layout = {{kind::kControllerStats, 0, 0},
+                   {kind::kStatsKeys, 0, 0},
                    {kind::kReturn, kStatsLayout.back.x, kStatsLayout.back.y},
                    {kind::kGo, kStatsLayout.go.x, kStatsLayout.go.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),

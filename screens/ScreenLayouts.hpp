@@ -27,6 +27,9 @@ struct TitleLayout {
     double themeSwitchTop = 482;
     Place info{22, 556};
     Place website{104, 556};
+    // The sound buttons stand together at the right: the volume, the effects, the music.
+    Place volume{766, 556};
+    Place effects{848, 556};
     Place music{930, 556};
     Place logo{512, 124};
     double centreX = platform::kLogicalWidth / 2.0;
@@ -60,7 +63,9 @@ struct HelpLayout {
     Place back{40, 572};
     double centreX = 512;
     double headingTop = 14;
-    std::array<double, 3> paragraphTops{110, 250, 390};
+    std::array<double, 3> paragraphTops{128, 250, 342};
+    // The keys, above the row of decorations along the panel's foot.
+    double keysTop = 450;
 };
 
 inline constexpr TitleLayout kTitleLayout{};

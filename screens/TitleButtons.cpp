@@ -8,6 +8,7 @@
 #include "screens/Music.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "state/Settings.hpp"
 #include "theme/Theme.hpp"
 
 namespace screens {
@@ -28,7 +29,16 @@ const char* denomSprite(int cents) {
     }
 }
 
+constexpr int kVolumeSteps[] = {100, 75, 50, 25};
+
+state::SettingsFile& settingsOf(engine::Runtime& runtime) { return runtime.services().settings; }
+
 } // namespace
+
+void applySoundSettings(platform::Audio& audio, const state::Settings& settings) {
+    audio.setEffectsOn(settings.effects);
+    audio.setVolume(settings.volumePercent / 100.0);
+}
 
 DenomButton::DenomButton(int cents)
     : MenuButton(engine::Kind(kind::kDe, cents), denomSprite(cents)) {}
@@ -88,6 +98,44 @@ void MusicButton::accept() {
         audio().playLooping(theme::byStoredValue(s.theme).music);
     }
     save().write(s, {state::SaveKey::music});
+}
+
+void EffectsButton::onUpdate() { setFrame(settingsOf(runtime()).settings().effects ? 0 : 1); }
+
+void EffectsButton::onPress() {
+    accept();
+    audio().play(assets::sound::MenuSelect); // heard only when the effects came on
+}
+
+void EffectsButton::accept() {
+    state::SettingsFile& file = settingsOf(runtime());
+    state::Settings settings = file.settings();
+    settings.effects = !settings.effects;
+    file.save(settings);
+    applySoundSettings(audio(), settings);
+}
+
+int VolumeButton::next(int percent) {
+    for (const int step : kVolumeSteps)
+        if (step < percent)
+            return step;
+    return kVolumeSteps[0];
+}
+
+void VolumeButton::onUpdate() {
+    const int percent = settingsOf(runtime()).settings().volumePercent;
+    int frame = 0;
+    while (frame < 3 && percent < kVolumeSteps[frame])
+        ++frame;
+    setFrame(frame);
+}
+
+void VolumeButton::accept() {
+    state::SettingsFile& file = settingsOf(runtime());
+    state::Settings settings = file.settings();
+    settings.volumePercent = next(settings.volumePercent);
+    file.save(settings);
+    applySoundSettings(audio(), settings);
 }
 
 void WebsiteButton::accept() {

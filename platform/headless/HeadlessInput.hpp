@@ -1,5 +1,5 @@
 // Input that tests inject: presses at logical points (a tap, or a press held until released),
-// the back key, a quit request.
+// the back key, other keys, a quit request.
 #pragma once
 
 #include "platform/Input.hpp"
@@ -27,6 +27,7 @@ public:
     void release() { held_ = false; }
     void pressBack() { queued_.push_back({InputEvent::Type::Back, 0, 0}); }
     void requestQuit() { queued_.push_back({InputEvent::Type::Quit, 0, 0}); }
+    void pressKey(Key key) { queued_.push_back({InputEvent::Type::Key, 0, 0, key}); }
 
 private:
     std::vector<InputEvent> queued_;

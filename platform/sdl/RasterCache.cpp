@@ -7,23 +7,35 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
-#include <zlib.h>
 
 namespace platform::sdl {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<char, 4> kMagic{'S', 'K', 'R', '1'};
+constexpr std::array<char, 4> kMagic{'S', 'K', 'R', '2'};
 constexpr const char* kExtension = ".raster";
+constexpr std::uint32_t kOpaque = 1; // Header::flags
 
 struct Header {
     std::array<char, 4> magic;
     std::uint32_t width;
     std::uint32_t height;
-    std::uint32_t packedBytes;
+    std::uint32_t flags;
 };
+
+bool everyPixelOpaque(const SDL_Surface* pixels) {
+    for (int row = 0; row < pixels->h; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels->pixels) + row * pixels->pitch);
+        for (int column = 0; column < pixels->w; ++column)
+            if ((pixel[column] >> 24) != 0xFF)
+                return false;
+    }
+    return true;
+}
 
 // FNV-1a, 64 bits: enough to tell one sprite's versions apart.
 std::uint64_t hashOf(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ULL) {
@@ -47,16 +59,16 @@ std::filesystem::path RasterCache::fileFor(std::string_view sprite, int width, i
     return folder_ / pathFromUtf8(std::string(sprite) + "-" + size + "-" + key + kExtension);
 }
 
-SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
-                               std::string_view svg) {
+std::optional<RasterCache::Raster> RasterCache::read(std::string_view sprite, int width, int height,
+                                                     std::string_view svg, const Place& place) {
     const fs::path path = fileFor(sprite, width, height, svg);
     // Only a regular file is opened: opening a pipe left under the name would wait for ever.
     std::error_code notThere;
     if (!fs::is_regular_file(path, notThere))
-        return nullptr;
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return nullptr;
+        return std::nullopt;
     Header header{};
     // The raster's own size is within a few pixels of the size asked for.
     const auto near = [](std::uint32_t made, int asked) {
@@ -64,31 +76,46 @@ SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
                made + 8 >= static_cast<std::uint32_t>(asked);
     };
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
-        !near(header.width, width) || !near(header.height, height) ||
-        header.packedBytes > 4u * header.width * header.height + 1024)
-        return nullptr;
-    std::vector<unsigned char> packed(header.packedBytes);
-    if (!file.read(reinterpret_cast<char*>(packed.data()),
-                   static_cast<std::streamsize>(packed.size())))
-        return nullptr;
-    const int madeWidth = static_cast<int>(header.width);
-    const int madeHeight = static_cast<int>(header.height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, madeWidth, madeHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr)
-        return nullptr;
-    const uLongf expected = static_cast<uLongf>(surface->pitch) * static_cast<uLongf>(madeHeight);
-    uLongf unpacked = expected;
-    if (surface->pitch != madeWidth * 4 ||
-        uncompress(static_cast<Bytef*>(surface->pixels), &unpacked, packed.data(),
-                   static_cast<uLong>(packed.size())) != Z_OK ||
-        unpacked != expected) {
-        SDL_FreeSurface(surface);
-        return nullptr;
+        !near(header.width, width) || !near(header.height, height))
+        return std::nullopt;
+    const Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
+                        (header.flags & kOpaque) != 0};
+    int pitch = 0;
+    auto* rows = static_cast<char*>(place(raster, pitch));
+    if (rows == nullptr)
+        return std::nullopt;
+    const auto rowBytes = static_cast<std::streamsize>(raster.width) * 4;
+    if (pitch == rowBytes) {
+        if (!file.read(rows, rowBytes * raster.height))
+            return std::nullopt;
+    } else {
+        for (int row = 0; row < raster.height; ++row)
+            if (!file.read(rows + static_cast<std::ptrdiff_t>(row) * pitch, rowBytes))
+                return std::nullopt;
     }
+    if (file.peek() != std::char_traits<char>::eof()) // longer than its header says: foreign
+        return std::nullopt;
     std::error_code ignored;
     fs::last_write_time(path, fs::file_time_type::clock::now(), ignored); // used just now
     ++hits_;
+    return raster;
+}
+
+SDL_Surface* RasterCache::load(std::string_view sprite, int width, int height,
+                               std::string_view svg) {
+    SDL_Surface* surface = nullptr;
+    const auto raster = read(sprite, width, height, svg, [&](const Raster& found, int& pitch) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, found.width, found.height, 32,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+        if (surface == nullptr)
+            return static_cast<void*>(nullptr);
+        pitch = surface->pitch;
+        return surface->pixels;
+    });
+    if (!raster) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
     return surface;
 }
 
@@ -96,42 +123,36 @@ void RasterCache::store(std::string_view sprite, int width, int height, std::str
                         SDL_Surface* surface) {
     if (storeFailed_ || surface == nullptr)
         return;
-    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> converted(
+        SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const SDL_Surface* pixels = converted.get();
     if (pixels == nullptr)
         return;
-    const auto fail = [&](const char* what) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite cache %s: %s; sprites are rasterised anew",
-                    utf8FromPath(folder_).c_str(), what);
-        storeFailed_ = true;
-    };
     std::error_code error;
     if (!folderReady_) {
         fs::create_directories(folder_, error);
         folderReady_ = !error;
     }
-    const uLong rawBytes = static_cast<uLong>(pixels->pitch) * static_cast<uLong>(pixels->h);
-    std::vector<unsigned char> packed(compressBound(rawBytes));
-    uLongf packedBytes = static_cast<uLongf>(packed.size());
-    const bool compressed =
-        pixels->pitch == pixels->w * 4 &&
-        compress2(packed.data(), &packedBytes, static_cast<const Bytef*>(pixels->pixels), rawBytes,
-                  Z_BEST_SPEED) == Z_OK;
     const Header header{kMagic, static_cast<std::uint32_t>(pixels->w),
                         static_cast<std::uint32_t>(pixels->h),
-                        static_cast<std::uint32_t>(packedBytes)};
+                        everyPixelOpaque(pixels) ? kOpaque : 0};
     const fs::path path = fileFor(sprite, width, height, svg);
-    SDL_FreeSurface(pixels);
+    const auto fail = [&](const char* what) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite cache %s: %s; sprites are rasterised anew",
+                    utf8FromPath(folder_).c_str(), what);
+        storeFailed_ = true;
+    };
     if (!folderReady_)
         return fail("cannot make the folder");
-    if (!compressed)
-        return;
     fs::path temporary = path;
     temporary += ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(&header), sizeof header);
-        file.write(reinterpret_cast<const char*>(packed.data()),
-                   static_cast<std::streamsize>(packedBytes));
+        for (int row = 0; row < pixels->h; ++row)
+            file.write(static_cast<const char*>(pixels->pixels) +
+                           static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+                       static_cast<std::streamsize>(pixels->w) * 4);
         if (!file.flush()) {
             file.close();
             fs::remove(temporary, error);

@@ -5,21 +5,39 @@
 #include <SDL.h>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform::sdl {
 
 // One file a raster, `<folder>/<sprite>-<width>x<height>-<key>.raster`: a short header and the
-// ARGB8888 pixels compressed with zlib. The key hashes the SVG's bytes with the size, so an
-// edited sprite or another window size is a different file and a stale one is never used. Files
-// are written whole under a temporary name and renamed; a damaged or foreign file reads as a
-// miss. Nothing here is precious: any failure only means rasterising again.
+// ARGB8888 pixels as they lie in memory, row after row, so a start reads them straight into the
+// texture. The key hashes the SVG's bytes with the size, so an edited sprite or another window
+// size is a different file and a stale one is never used. Files are written whole under a
+// temporary name and renamed; a damaged, short or foreign file reads as a miss. Nothing here is
+// precious: any failure only means rasterising again.
 class RasterCache {
 public:
+    struct Raster {
+        int width = 0; // pixels
+        int height = 0;
+        bool opaque = false; // every pixel fully opaque
+    };
+    // Where a raster's rows go: the first row's address, `pitch` bytes apart; null to read none.
+    using Place = std::function<void*(const Raster& raster, int& pitch)>;
+
     explicit RasterCache(std::string_view folder); // UTF-8
 
-    // The raster of `svg` at `width` x `height`, or null when none is kept. The caller frees it.
+    // Reads the raster of `svg` at `width` x `height` into the memory `place` gives. Returns the
+    // raster, or nothing when none is kept or it could not be read whole (then what `place` gave
+    // holds no picture).
+    std::optional<Raster> read(std::string_view sprite, int width, int height, std::string_view svg,
+                               const Place& place);
+
+    // The raster of `svg` at `width` x `height` as an ARGB8888 surface, or null when none is
+    // kept. The caller frees it.
     SDL_Surface* load(std::string_view sprite, int width, int height, std::string_view svg);
 
     // Keeps `surface`, the raster of `svg` asked for at `width` x `height` (the rasteriser may

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstdint>
 
 namespace platform::sdl {
@@ -16,6 +18,7 @@ struct MasterOutput {
     MasterStage stage;
     AudioSpec::Format format;
     std::function<void(const void*, std::size_t)> tap;
+    std::atomic<float> volume{1.0f}; // the master volume, set from the game's thread
 };
 
 namespace {
@@ -47,10 +50,21 @@ void SDLCALL finishMix(void* output, Uint8* stream, int bytes) {
     const auto frameBytes = static_cast<std::size_t>(master.stage.channels()) *
                             (floating ? sizeof(float) : sizeof(std::int16_t));
     const std::size_t frames = static_cast<std::size_t>(bytes) / frameBytes;
-    if (floating)
-        master.stage.process(reinterpret_cast<float*>(stream), frames);
-    else
-        master.stage.process(reinterpret_cast<std::int16_t*>(stream), frames);
+    const float volume = master.volume.load(std::memory_order_relaxed);
+    const std::size_t samples = frames * static_cast<std::size_t>(master.stage.channels());
+    if (floating) {
+        auto* out = reinterpret_cast<float*>(stream);
+        master.stage.process(out, frames);
+        if (volume < 1.0f)
+            for (std::size_t i = 0; i < samples; ++i)
+                out[i] *= volume;
+    } else {
+        auto* out = reinterpret_cast<std::int16_t*>(stream);
+        master.stage.process(out, frames);
+        if (volume < 1.0f)
+            for (std::size_t i = 0; i < samples; ++i)
+                out[i] = static_cast<std::int16_t>(static_cast<float>(out[i]) * volume);
+    }
     if (master.tap)
         master.tap(stream, static_cast<std::size_t>(bytes));
 }
@@ -107,8 +121,8 @@ void SdlAudio::startMasterStage(int channels) {
     settings.sampleRate = spec_.sampleRate;
     settings.channels = spec_.channels;
     settings.makeUpGain = headroom.makeUpGain();
-    output_ = std::make_unique<MasterOutput>(
-        MasterOutput{MasterStage(settings), spec_.format, options_.tap});
+    output_.reset(new MasterOutput{MasterStage(settings), spec_.format, options_.tap});
+    output_->volume = static_cast<float>(volume_);
     Mix_Volume(-1, headroom.level);
     Mix_VolumeMusic(headroom.level);
     Mix_SetPostMix(finishMix, output_.get());
@@ -229,6 +243,8 @@ void SdlAudio::start(std::string_view sound, bool looping) {
         startLoop(sound);
         return;
     }
+    if (!effectsOn_)
+        return;
     Mix_Chunk* loaded = chunk(sound);
     if (loaded == nullptr)
         return;
@@ -274,6 +290,31 @@ void SdlAudio::stop(std::string_view sound) {
             channelSound_[i].clear();
         }
     }
+}
+
+void SdlAudio::setEffectsOn(bool on) {
+    effectsOn_ = on;
+    if (on || !open_)
+        return;
+    Mix_HaltGroup(kEffectGroup);
+    for (std::string& sound : channelSound_)
+        sound.clear();
+}
+
+void SdlAudio::setVolume(double level) {
+    volume_ = std::clamp(level, 0.0, 1.0);
+    if (!open_)
+        return;
+    if (output_)
+        output_->volume = static_cast<float>(volume_);
+    else
+        applyVolumeWithoutStage();
+}
+
+void SdlAudio::applyVolumeWithoutStage() {
+    const int level = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
+    Mix_Volume(-1, level);
+    Mix_VolumeMusic(level);
 }
 
 } // namespace platform::sdl

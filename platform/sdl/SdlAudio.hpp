@@ -63,6 +63,9 @@ public:
     void playLooping(std::string_view sound) override;
     bool isPlaying(std::string_view sound) const override;
     void stop(std::string_view sound) override;
+    void setEffectsOn(bool on) override;
+    // Applied after the master stage, so a quieter game is the same mix turned down.
+    void setVolume(double level) override;
 
     // True when a device (real or the fallback) is open and sounds are heard or consumed.
     bool isOpen() const { return open_; }
@@ -94,7 +97,11 @@ private:
     AudioSpec spec_;
     std::unordered_map<std::string, Mix_Chunk*, Hash, std::equal_to<>> chunks_; // null: missing
     std::unordered_map<std::string, Mix_Music*, Hash, std::equal_to<>> music_;  // null: missing
+    void applyVolumeWithoutStage();
+
     std::string loop_; // the looping sound last started; empty when it was stopped
+    bool effectsOn_ = true;
+    double volume_ = 1;
     std::vector<std::string> channelSound_; // which sound each channel was last given
     std::unique_ptr<MasterOutput> output_;  // the master stage; null when the format has none
 };

@@ -168,11 +168,24 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
                             (options.mode == WindowMode::Automatic && isPhoneOrTablet());
     if (fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    else
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (options.place) {
+        x = options.place->x;
+        y = options.place->y;
+        width = std::max(kMinimumWindowWidth, options.place->width);
+        height = std::max(kMinimumWindowHeight, options.place->height);
+        if (fullscreen)
+            canvas->windowedBefore_ = WindowRect{x, y, width, height};
+    } else if (!fullscreen) {
         fitToDesktop(width, height);
+    }
 #endif
-    canvas->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, width, height, flags);
+#ifdef __EMSCRIPTEN__
+    const int x = SDL_WINDOWPOS_CENTERED;
+    const int y = SDL_WINDOWPOS_CENTERED;
+#endif
+    canvas->window_ = SDL_CreateWindow(options.title.c_str(), x, y, width, height, flags);
     if (canvas->window_ == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -212,7 +225,8 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
 
     canvas->sprites_ = std::make_unique<SpriteTextures>(
         canvas->renderer_, joinPath(canvas->assetDir_, "sprites"), info.max_texture_width,
-        info.max_texture_height, options.rasterCacheFolder);
+        info.max_texture_height, options.rasterCacheFolder,
+        SDL_GetWindowPixelFormat(canvas->window_));
     canvas->texts_ =
         std::make_unique<TextTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "fonts"),
                                        std::move(*roles), options.textCacheEntries);
@@ -249,16 +263,58 @@ int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
     // Direct3D and phones can lose every texture; they are made again on the next frame.
     if (event->type == SDL_RENDER_DEVICE_RESET || event->type == SDL_RENDER_TARGETS_RESET)
         static_cast<SdlCanvas*>(canvas)->texturesLost_ = true;
+    // Noted here, turned over between frames: never inside SDL's own event pump.
+    if (isFullscreenKey(*event))
+        ++static_cast<SdlCanvas*>(canvas)->fullscreenToggles_;
     return 1;
 }
 
 std::uint32_t SdlCanvas::windowId() const { return SDL_GetWindowID(window_); }
 
+bool SdlCanvas::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlCanvas::setFullscreen(bool on) {
+    if (on == fullscreen())
+        return;
+    if (on)
+        if (const auto place = windowedPlace())
+            windowedBefore_ = place;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_VIDEO, "the window cannot %s full screen: %s",
+                    on ? "go" : "leave", SDL_GetError());
+        return;
+    }
+#ifndef __EMSCRIPTEN__
+    if (!on && windowedBefore_) {
+        SDL_SetWindowSize(window_, windowedBefore_->width, windowedBefore_->height);
+        SDL_SetWindowPosition(window_, windowedBefore_->x, windowedBefore_->y);
+    }
+#endif
+    kept_ = false;
+}
+
+std::optional<WindowRect> SdlCanvas::windowedPlace() const {
+#ifdef __EMSCRIPTEN__
+    return std::nullopt;
+#else
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED |
+                  SDL_WINDOW_HIDDEN)) != 0)
+        return std::nullopt;
+    WindowRect place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    return place;
+#endif
+}
+
 void SdlCanvas::setWindowIcon() {
     const SpriteInfo* icon = manifest_.find(assets::sprite::sIcon);
     if (icon == nullptr)
         return;
-    SDL_Surface* surface = sprites_->rasterise(*icon, kIconPixels * icon->frames, kIconPixels);
+    SDL_Surface* surface = sprites_->rasteriseKept(*icon, kIconPixels * icon->frames, kIconPixels);
     if (surface == nullptr)
         return;
     SDL_SetWindowIcon(window_, surface);
@@ -297,6 +353,8 @@ void SdlCanvas::updateScale() {
 }
 
 void SdlCanvas::beginFrame() {
+    if (const int toggles = fullscreenToggles_.exchange(0); toggles % 2 == 1)
+        setFullscreen(!fullscreen());
     updateScale();
     commands_.clear();
     textArena_.clear();
@@ -541,7 +599,8 @@ Area SdlCanvas::reach(const Command& command, std::string_view text) {
     }
     case Command::Kind::Text: {
         const double raster = rasterScale_;
-        const TextTextures::Texture* block = texts_->get(text, command.role, command.align, raster);
+        const TextTextures::Texture* block =
+            texts_->get(text, command.role, command.colour, command.align, raster);
         if (block == nullptr || command.colour.a == 0)
             return {};
         double left = command.x * raster - block->outline;
@@ -663,7 +722,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
 
 void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, Align align,
                            double x, double y) {
-    const TextTextures::Texture* block = texts_->get(text, role, align, rasterScale_);
+    const TextTextures::Texture* block = texts_->get(text, role, colour, align, rasterScale_);
     if (block == nullptr || colour.a == 0)
         return;
     const double stretch = drawScale_ / rasterScale_; // 1 but beyond the raster scale
@@ -678,7 +737,6 @@ void SdlCanvas::renderText(std::string_view text, FontRole role, Color colour, A
                            static_cast<float>(std::round(top) / unit),
                            static_cast<float>(block->width * stretch / unit),
                            static_cast<float>(block->height * stretch / unit)};
-    SDL_SetTextureColorMod(block->texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(block->texture, colour.a);
     SDL_RenderCopyF(renderer_, block->texture, nullptr, &target);
 }

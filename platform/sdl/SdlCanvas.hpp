@@ -5,6 +5,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/SpriteManifest.hpp"
 #include "platform/sdl/DirtyRegion.hpp"
+#include "platform/sdl/WindowPlacement.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -43,6 +44,10 @@ struct CanvasOptions {
     std::string title = "Surge Keno";
     int windowWidth = kLogicalWidth; // in the system's window units; shrunk to fit the desktop
     int windowHeight = kLogicalHeight;
+    // Where a desktop window opens (its top-left and size, in window units), over windowWidth
+    // and windowHeight centred; full screen (mode) still starts from it, and leaving full
+    // screen comes back to it. Ignored in a browser, whose window is the page's canvas.
+    std::optional<WindowRect> place = std::nullopt;
     WindowMode mode = WindowMode::Automatic;
     bool vsync = true;
     std::size_t textCacheEntries = 256; // rendered strings kept; the least recently drawn go
@@ -109,6 +114,15 @@ public:
     // The window's SDL id, for events addressed to it.
     std::uint32_t windowId() const;
 
+    // Full screen on the desktop's resolution, or a window. F11 and Alt+Enter turn it over; the
+    // change takes effect at the next beginFrame. In a browser it asks the page to go full
+    // screen, which the browser grants on the player's next key or click.
+    bool fullscreen() const;
+    void setFullscreen(bool on);
+    // The window's place and size while it is an ordinary window on the desktop; none while it
+    // is full screen, maximised or minimised, or in a browser.
+    std::optional<WindowRect> windowedPlace() const;
+
     struct PixelSize {
         int width = 0;
         int height = 0;
@@ -172,6 +186,10 @@ private:
     double drawScale_ = 1.0;
     bool giveBackPending_ = false;          // the rasters of a larger scale were freed this frame
     std::atomic<bool> texturesLost_{false}; // set from SDL's event watch
+    std::atomic<int> fullscreenToggles_{0}; // F11 and Alt+Enter seen by the watch
+    // The window's place before it went full screen, given back when it leaves full screen:
+    // not every window manager (nor a bare X server) restores it.
+    std::optional<WindowRect> windowedBefore_;
     std::vector<Command> commands_;
     std::string textArena_;
     std::vector<Command> lastCommands_; // the frame in the layer

@@ -1,10 +1,12 @@
 #include "platform/sdl/SdlInput.hpp"
 
 #include "platform/Canvas.hpp"
+#include "platform/sdl/WindowPlacement.hpp"
 
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace platform::sdl {
 namespace {
@@ -27,6 +29,52 @@ bool isBack(const SDL_Event& event) {
            isBackKey(event.key.keysym.scancode);
 }
 
+// The game's key for a key going down, if it reads that key. Letters by the layout's keycode,
+// the others by their place; Alt+Enter is the window's (full screen), never the game's Enter.
+std::optional<Key> gameKey(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0)
+        return std::nullopt;
+    const SDL_Keysym& key = event.key.keysym;
+    const bool alt = (key.mod & KMOD_ALT) != 0;
+    switch (key.scancode) {
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        return alt ? std::nullopt : std::optional(Key::Enter);
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
+    case SDL_SCANCODE_DELETE:
+        return Key::Delete;
+    default:
+        break;
+    }
+    switch (key.sym) {
+    case SDLK_a:
+        return Key::A;
+    case SDLK_b:
+        return Key::B;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_m:
+        return Key::M;
+    case SDLK_q:
+        return Key::Q;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_x:
+        return Key::X;
+    default:
+        return std::nullopt;
+    }
+}
+
 // Kinds the game never reads, which a busy pointer, finger or keyboard makes by the thousand.
 bool neverRead(Uint32 type) {
     switch (type) {
@@ -39,7 +87,7 @@ bool neverRead(Uint32 type) {
     case SDL_FINGERMOTION:
     case SDL_MULTIGESTURE:
     case SDL_DOLLARGESTURE:
-    case SDL_KEYDOWN: // other keys than back, and repeats
+    case SDL_KEYDOWN: // other keys than the game's and the window's, and repeats
     case SDL_KEYUP:
     case SDL_TEXTINPUT:
     case SDL_TEXTEDITING:
@@ -90,6 +138,10 @@ bool SdlInput::admit(const SDL_Event& event) {
         return take(pressesHeld_);
     if (isBack(event))
         return take(backsHeld_);
+    if (gameKey(event))
+        return take(keysHeld_);
+    if (isFullscreenKey(event))
+        return true; // the canvas's watch has seen it; it is dropped from the queue at the poll
     // Everything else goes on: window events must reach the renderer's own watch, and SDL
     // already folds their floods (moves, resizes, exposures) into one.
     return !neverRead(event.type);
@@ -104,6 +156,7 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
     std::array<SDL_Event, 64> batch;
     int presses = 0;
     int backs = 0;
+    int keys = 0;
     bool quit = false;
     while (left > 0) {
         const int count =
@@ -126,11 +179,16 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
             } else if (isBack(event) && backs < kPressesPerPoll) {
                 ++backs;
                 out.push_back({InputEvent::Type::Back, 0, 0});
+            } else if (const std::optional<Key> key = gameKey(event);
+                       key && keys < kPressesPerPoll) {
+                ++keys;
+                out.push_back({InputEvent::Type::Key, 0, 0, *key});
             }
         }
     }
     pressesHeld_ = 0;
     backsHeld_ = 0;
+    keysHeld_ = 0;
     pointerDown_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
     // A quit that found the queue full was noted all the same.
     if (quitAsked_.exchange(false) && !quit)

@@ -13,13 +13,16 @@ namespace platform::sdl {
 // SDL also delivers every touch as a mouse press. Presses come in logical pixels (SDL converts
 // them, since the canvas sets a logical size); presses in the letterbox bars are dropped.
 // Backspace, Escape and the phone's back button (AC_BACK) are Back, on key down only and never
-// on key repeat. Closing the window, SIGTERM or SIGINT, and the system ending the app are Quit.
+// on key repeat; the other keys the game reads (platform::Key) are Key events, on key down only.
+// F11 and Alt+Enter, the window's full-screen keys, are let through to the canvas's watch and
+// are no event of the game. Closing the window, SIGTERM or SIGINT, and the system ending the app
+// are Quit.
 //
 // Whatever arrives, a poll stays short and SDL's queue never fills: SDL's event filter drops the
 // kinds the game never reads (pointer motion, releases, wheels, fingers, key releases and
 // repeats, text) as they are made, and keeps at most kPressesPerPoll presses and as many back
-// keys until the next poll; the surplus of a flood is dropped. A quit is noted as it is made, so
-// it is delivered at the next poll even behind a flood that filled the queue.
+// keys and game keys until the next poll; the surplus of a flood is dropped. A quit is noted as it
+// is made, so it is delivered at the next poll even behind a flood that filled the queue.
 //
 // It owns SDL's event filter: make one at a time, after SdlSystem, and destroy it before.
 class SdlInput final : public Input {
@@ -46,6 +49,7 @@ private:
     std::atomic<bool> quitAsked_{false};
     std::atomic<int> pressesHeld_{0}; // admitted since the last poll
     std::atomic<int> backsHeld_{0};
+    std::atomic<int> keysHeld_{0};
     bool pointerDown_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -78,9 +79,14 @@ bool transparentOnPurpose(std::string_view svg) {
 } // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth,
-                               int maxHeight, std::string cacheFolder)
-    : renderer_(renderer), spritesDir_(std::move(spritesDir)), maxWidth_(maxWidth),
-      maxHeight_(maxHeight) {
+                               int maxHeight, std::string cacheFolder, Uint32 opaqueFormat)
+    : renderer_(renderer),
+      opaqueFormat_(opaqueFormat == SDL_PIXELFORMAT_RGB888 ? opaqueFormat
+                                                           : Uint32{SDL_PIXELFORMAT_ARGB8888}),
+      spritesDir_(std::move(spritesDir)), maxWidth_(maxWidth), maxHeight_(maxHeight) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!cacheFolder.empty()) {
         cache_ = std::make_unique<RasterCache>(std::move(cacheFolder));
         cache_->trim(kCacheBytes);
@@ -100,6 +106,70 @@ std::size_t SpriteTextures::bytes() const {
     for (const auto& [name, made] : textures_)
         total += static_cast<std::size_t>(made.width) * static_cast<std::size_t>(made.height) * 4;
     return total;
+}
+
+SDL_Texture* SpriteTextures::textureFromSurface(SDL_Surface* pixels, bool opaque) {
+    // ARGB8888 and RGB888 lay a pixel out alike; RGB888 ignores the alpha byte.
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                          SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    if (texture != nullptr &&
+        SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
+SDL_Texture* SpriteTextures::textureFromCache(const SpriteInfo& sprite, int width, int height,
+                                              std::string_view svg, bool& opaque) {
+    SDL_Texture* texture = nullptr;
+    std::vector<unsigned char> staging; // where the pixels wait for a renderer of its own memory
+    const auto place = [&](const RasterCache::Raster& raster, int& pitch) -> void* {
+        const Uint32 format = raster.opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        texture = SDL_CreateTexture(
+            renderer_, format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            raster.width, raster.height);
+        if (texture == nullptr)
+            return nullptr;
+        void* pixels = nullptr;
+        if (software_ && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0)
+            return pixels; // the software renderer's texture is its pixels: read straight in
+        pitch = raster.width * 4;
+        staging.resize(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(raster.height));
+        return staging.data();
+    };
+    const auto raster = cache_->read(sprite.name, width, height, svg, place);
+    if (texture != nullptr && software_)
+        SDL_UnlockTexture(texture);
+    if (raster && !staging.empty() &&
+        SDL_UpdateTexture(texture, nullptr, staging.data(), raster->width * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    if (!raster) {
+        if (texture != nullptr)
+            SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    opaque = raster->opaque;
+    return texture;
+}
+
+SDL_Surface* SpriteTextures::rasteriseKept(const SpriteInfo& sprite, int width, int height) {
+    const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"));
+    if (!svg)
+        return nullptr;
+    if (cache_)
+        if (SDL_Surface* kept = cache_->load(sprite.name, width, height, *svg))
+            return kept;
+    SDL_Surface* raster = rasteriseSvg(*svg, width, height);
+    SDL_Surface* surface =
+        raster != nullptr ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raster);
+    if (surface != nullptr && cache_)
+        cache_->store(sprite.name, width, height, *svg, surface);
+    return surface;
 }
 
 SDL_Surface* SpriteTextures::rasterise(const SpriteInfo& sprite, int width, int height) const {
@@ -137,7 +207,8 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     // What is wrong with the sprite, when it cannot be drawn: said once, in one line.
     const std::string path = joinPath(spritesDir_, sprite.name + ".svg");
     std::string problem;
-    SDL_Surface* surface = nullptr;
+    SDL_Texture* texture = nullptr;
+    bool solid = false;
     const auto svg = readAssetFile(path);
     if (!svg) {
         problem = "the file is missing or cannot be read";
@@ -147,26 +218,29 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
         problem = "not an SVG: it has no <svg> element";
     } else {
         if (cache_)
-            surface = cache_->load(sprite.name, width, height, *svg);
-        if (surface == nullptr) {
-            surface = rasteriseSvg(*svg, width, height);
+            texture = textureFromCache(sprite, width, height, *svg, solid);
+        if (texture == nullptr) {
+            SDL_Surface* raster = rasteriseSvg(*svg, width, height);
+            // The rasteriser's own byte order takes a software renderer's slowest blends.
+            SDL_Surface* surface =
+                raster != nullptr ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0)
+                                  : nullptr;
+            SDL_FreeSurface(raster);
             if (surface == nullptr)
                 problem = std::string("an SVG that cannot be drawn (") + SDL_GetError() + ")";
             else if (!anyVisible(surface) && !transparentOnPurpose(*svg))
                 problem = "the SVG draws nothing: every pixel of it is transparent";
-            else if (cache_)
-                cache_->store(sprite.name, width, height, *svg, surface);
+            if (surface != nullptr && problem.empty()) {
+                if (cache_)
+                    cache_->store(sprite.name, width, height, *svg, surface);
+                solid = opaque(surface);
+                texture = textureFromSurface(surface, solid);
+                if (texture == nullptr)
+                    problem = std::string("no texture for its raster: ") + SDL_GetError();
+            }
+            SDL_FreeSurface(surface);
         }
     }
-    SDL_Texture* texture = nullptr;
-    bool solid = false;
-    if (surface != nullptr && problem.empty()) {
-        solid = opaque(surface);
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (texture == nullptr)
-            problem = std::string("no texture for its raster: ") + SDL_GetError();
-    }
-    SDL_FreeSurface(surface);
     if (texture == nullptr) {
         SDL_LogWarn(SDL_LOG_CATEGORY_RENDER, "sprite %s: %s; it is not drawn", path.c_str(),
                     problem.c_str());

@@ -23,9 +23,11 @@ public:
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
     // limits (0 for none); a larger raster is made smaller to fit. Rasters are kept on disk in
-    // `cacheFolder` between runs, unless it is empty.
+    // `cacheFolder` between runs, unless it is empty. Opaque sprites are textures of
+    // `opaqueFormat` (the window's, so they are copied without conversion) when it is RGB888,
+    // the others ARGB8888, which a software renderer blends on its quickest path.
     SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, int maxWidth, int maxHeight,
-                   std::string cacheFolder = {});
+                   std::string cacheFolder = {}, Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888);
     ~SpriteTextures();
 
     SpriteTextures(const SpriteTextures&) = delete;
@@ -53,6 +55,10 @@ public:
     // Rasters read from the disk cache instead of rasterised, since the start.
     int cacheHits() const { return cache_ ? cache_->hits() : 0; }
 
+    // `sprite` at `width` x `height` as an ARGB8888 surface, read from the disk cache, else
+    // rasterised and kept there; the caller frees it. Null when it cannot be rasterised.
+    SDL_Surface* rasteriseKept(const SpriteInfo& sprite, int width, int height);
+
 private:
     struct Hash {
         using is_transparent = void;
@@ -61,7 +67,13 @@ private:
         }
     };
 
+    SDL_Texture* textureFromCache(const SpriteInfo& sprite, int width, int height,
+                                  std::string_view svg, bool& opaque);
+    SDL_Texture* textureFromSurface(SDL_Surface* pixels, bool opaque);
+
     SDL_Renderer* renderer_;
+    bool software_ = false; // textures are the renderer's own memory, written in place
+    Uint32 opaqueFormat_;
     std::string spritesDir_;
     int maxWidth_;
     int maxHeight_;

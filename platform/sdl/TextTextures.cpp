@@ -9,9 +9,28 @@
 namespace platform::sdl {
 namespace {
 
-// The outline is drawn in this grey under a white fill; the colour modulation of the draw then
-// makes it a darker tone of the text's colour.
+// The outline is drawn in this grey under a white fill; tinting the block with the text's colour
+// then makes it a darker tone of that colour.
 constexpr Uint8 kOutlineTone = 64;
+
+// Multiplies every pixel's colour by `colour`, as the renderer's colour modulation does (each
+// channel times the colour's, over 255, rounded down), so the block drawn unmodulated shows what
+// the white block modulated showed. `block` is ARGB8888.
+void tint(SDL_Surface* block, Color colour) {
+    if (colour.r == 255 && colour.g == 255 && colour.b == 255)
+        return;
+    for (int row = 0; row < block->h; ++row) {
+        auto* pixel =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(block->pixels) + row * block->pitch);
+        for (int col = 0; col < block->w; ++col) {
+            const Uint32 p = pixel[col];
+            const Uint32 r = ((p >> 16) & 0xFF) * colour.r / 255;
+            const Uint32 g = ((p >> 8) & 0xFF) * colour.g / 255;
+            const Uint32 b = (p & 0xFF) * colour.b / 255;
+            pixel[col] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        }
+    }
+}
 
 // Straight-alpha "over" of `src` onto `dst` at (x, y); both surfaces ARGB8888.
 void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
@@ -150,7 +169,7 @@ const TextTextures::Fonts* TextTextures::fonts(FontRole role, double scale) {
 }
 
 TextTextures::Texture TextTextures::render(std::string_view text, const Fonts& roleFonts,
-                                           Align align) {
+                                           Color colour, Align align) {
     struct Line {
         SDL_Surface* fill = nullptr;
         SDL_Surface* outline = nullptr;
@@ -201,6 +220,7 @@ TextTextures::Texture TextTextures::render(std::string_view text, const Fonts& r
                 blendOver(block, line.outline, x, y);
             blendOver(block, line.fill, x + o, y + o);
         }
+        tint(block, colour);
         made.texture = SDL_CreateTextureFromSurface(renderer_, block);
         SDL_FreeSurface(block);
     }
@@ -218,12 +238,15 @@ TextTextures::Texture TextTextures::render(std::string_view text, const Fonts& r
     return made;
 }
 
-const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole role, Align align,
-                                               double scale) {
+const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole role, Color colour,
+                                               Align align, double scale) {
     if (text.empty())
         return nullptr;
     key_.clear();
     key_ += static_cast<char>('0' + static_cast<int>(role));
+    key_ += static_cast<char>(colour.r);
+    key_ += static_cast<char>(colour.g);
+    key_ += static_cast<char>(colour.b);
     // Alignment only changes the layout of a text of several lines.
     key_ += text.find('#') == std::string_view::npos
                 ? '-'
@@ -243,7 +266,7 @@ const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole r
         index_.erase(std::string_view(oldest.key));
         entries_.pop_back();
     }
-    entries_.push_front(Entry{key_, render(text, *roleFonts, align)});
+    entries_.push_front(Entry{key_, render(text, *roleFonts, colour, align)});
     index_.emplace(std::string_view(entries_.front().key), entries_.begin());
     return entries_.front().texture.texture != nullptr ? &entries_.front().texture : nullptr;
 }

@@ -16,7 +16,7 @@ namespace platform::sdl {
 class TextTextures {
 public:
     struct Texture {
-        SDL_Texture* texture = nullptr; // white fill on a dark outline; colour comes by modulation
+        SDL_Texture* texture = nullptr; // the fill in its colour on an outline of a darker tone
         int width = 0;                  // output pixels, outline included
         int height = 0;
         int outline = 0;    // output pixels of outline on each side
@@ -32,10 +32,13 @@ public:
     TextTextures(const TextTextures&) = delete;
     TextTextures& operator=(const TextTextures&) = delete;
 
-    // `text` ('#' breaks lines, each line placed by `align` within the block) in `role` at
-    // `scale` output pixels per logical pixel. Null for text with nothing to draw or that
-    // cannot be rendered.
-    const Texture* get(std::string_view text, FontRole role, Align align, double scale);
+    // `text` ('#' breaks lines, each line placed by `align` within the block) in `role` and in
+    // `colour` (its alpha left to the draw) at `scale` output pixels per logical pixel. Each
+    // colour of a string is a texture of its own, drawn without modulation, which a software
+    // renderer blends several times quicker. Null for text with nothing to draw or that cannot
+    // be rendered.
+    const Texture* get(std::string_view text, FontRole role, Color colour, Align align,
+                       double scale);
 
     // Frees every string and closes every font (a new scale, or a lost render device).
     void clear();
@@ -66,7 +69,7 @@ private:
 
     const Fonts* fonts(FontRole role, double scale);
     TTF_Font* openFont(const RoleFont& face, double scale) const;
-    Texture render(std::string_view text, const Fonts& fonts, Align align);
+    Texture render(std::string_view text, const Fonts& fonts, Color colour, Align align);
 
     SDL_Renderer* renderer_;
     std::string fontsDir_;

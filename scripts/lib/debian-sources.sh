@@ -1,4 +1,4 @@
-# Fetches and unpacks the upstream sources of SDL2, its satellites and FreeType from Debian's own
+# Fetches and unpacks the upstream sources of SDL2, its satellites, FreeType and libsodium from Debian's own
 # source packages, for the builds that cannot use Debian's binary packages (the browser and
 # Windows). Sourced by scripts/build-web and scripts/build-windows.
 #
@@ -7,11 +7,11 @@
 # before it keeps it.
 
 # The source packages (zlib only for the browser: Windows has Debian's mingw-w64 build of it).
-debian_source_packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib)
+debian_source_packages=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype zlib libsodium)
 
 # fetch_debian_sources CACHE: downloads (once) into CACHE/downloads, unpacks (once) into
-# CACHE/src, and sets SDL2_SRC, SDL2_IMAGE_SRC, SDL2_TTF_SRC, SDL2_MIXER_SRC, FREETYPE_SRC and
-# ZLIB_SRC.
+# CACHE/src, and sets SDL2_SRC, SDL2_IMAGE_SRC, SDL2_TTF_SRC, SDL2_MIXER_SRC, FREETYPE_SRC,
+# ZLIB_SRC and SODIUM_SRC.
 fetch_debian_sources() {
     local cache
     cache=$(realpath -m "$1")
@@ -54,6 +54,7 @@ fetch_debian_sources() {
     SDL2_MIXER_SRC=$(unpack_upstream "$downloads" "$src" libsdl2-mixer)
     FREETYPE_SRC=$(unpack_upstream "$downloads" "$src" freetype)
     ZLIB_SRC=$(unpack_upstream "$downloads" "$src" zlib)
+    SODIUM_SRC=$(unpack_upstream "$downloads" "$src" libsodium)
 }
 
 # The system's binary sources turned into source-package sources, in the deb822 or the

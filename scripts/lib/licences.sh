@@ -1,5 +1,5 @@
-# The licences of the code the cross-built libraries carry inside them (FreeType, zlib and the
-# image and sound decoders bundled in SDL2_image and SDL2_mixer), gathered into the install
+# The licences of the code the cross-built libraries carry inside them (FreeType, zlib, libsodium
+# and the image and sound decoders bundled in SDL2_image and SDL2_mixer), gathered into the install
 # prefix beside the licences the libraries install themselves (<prefix>/share/licenses/<name>/).
 # Sourced after scripts/lib/debian-sources.sh has set the source folders.
 
@@ -31,7 +31,7 @@ licence_of() {
     done
 }
 
-# gather_bundled_licences PREFIX [zlib]: FreeType's two licences, the decoders', and zlib's when
+# gather_bundled_licences PREFIX [zlib]: FreeType's two licences, the decoders', libsodium's, and zlib's when
 # the build compiled zlib itself.
 gather_bundled_licences() {
     local prefix=$1
@@ -41,6 +41,8 @@ gather_bundled_licences() {
     licence_of "$prefix" SDL2_image-decoders \
         "$SDL2_IMAGE_SRC"/{stb_image.h,nanosvg.h,nanosvgrast.h,miniz.h,qoi.h,tiny_jpeg.h}
     licence_of "$prefix" SDL2_mixer-decoders "$SDL2_MIXER_SRC/src/codecs/stb_vorbis/stb_vorbis.h"
+    mkdir -p "$prefix/share/licenses/libsodium"
+    keep_text "$prefix/share/licenses/libsodium/LICENSE.txt" <"$SODIUM_SRC/LICENSE"
     if [ "${2:-}" = zlib ]; then
         licence_of "$prefix" zlib "$ZLIB_SRC/zlib.h"
     fi

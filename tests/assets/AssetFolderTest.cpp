@@ -152,7 +152,7 @@ TEST(FontAssets, EveryRoleNamesAShippedFontWithItsLicence) {
     }
     const std::map<std::string, int> everyRoleOnce = {
         {"Standard", 1}, {"Large", 1},       {"Dialog", 1}, {"HudLabel", 1},
-        {"Banner", 1},   {"SmallBanner", 1}, {"Meter", 1}};
+        {"Banner", 1},   {"SmallBanner", 1}, {"Meter", 1},  {"Fine", 1}};
     EXPECT_EQ(seen, everyRoleOnce);
 }
 

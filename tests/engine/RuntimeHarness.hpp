@@ -11,6 +11,7 @@
 #include "platform/os/PosixFileIo.hpp"
 #include "state/GameState.hpp"
 #include "state/SaveFile.hpp"
+#include "state/Settings.hpp"
 #include "support/TempFolder.hpp"
 
 #include <memory>
@@ -34,6 +35,7 @@ struct RuntimeHarness {
     platform::os::PosixFileIo files;
     state::GameState gameState;
     state::SaveFile save{files, folder.string()};
+    state::SettingsFile settings{files, folder.string()};
     platform::HeadlessCanvas canvas;
     platform::HeadlessAudio audio;
     platform::HeadlessInput input;
@@ -41,7 +43,7 @@ struct RuntimeHarness {
     platform::Random random{1};
     platform::SpriteManifest sprites = testSprites();
     engine::Runtime runtime{
-        engine::Services{gameState, save, canvas, audio, input, shell, random, sprites}};
+        engine::Services{gameState, save, settings, canvas, audio, input, shell, random, sprites}};
 
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i)

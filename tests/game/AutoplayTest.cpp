@@ -1,6 +1,7 @@
 // Autoplay through the game host: its stop rules, its chooser, the key's entry, and that the games
 // it plays are the games START presses would have played.
 #include "GameHost.hpp"
+#include "platform/Input.hpp"
 #include "play/AutoChooser.hpp"
 #include "play/AutoControl.hpp"
 #include "play/Kinds.hpp"
@@ -448,6 +449,14 @@ TEST(Autoplay, KeyEntry) {
         game.step();
         c.expect(game);
     }
+
+    // The A key goes through the game's key map to the same entry, and closes what it opened.
+    GameHost keyed(Seed{kSeed});
+    setUp(keyed, 100, 1, 1, {1, 2});
+    keyed.pressKey(platform::Key::A);
+    EXPECT_TRUE(keyed.exists(play::kind::kAutoChooser));
+    keyed.pressKey(platform::Key::A);
+    EXPECT_FALSE(keyed.exists(play::kind::kAutoChooser));
 
     GameHost refused(Seed{kSeed});
     setUp(refused, 100, 1, 0, {});

@@ -105,6 +105,11 @@ void GameHost::pressBack() {
     step();
 }
 
+void GameHost::pressKey(platform::Key key) {
+    input_.pressKey(key);
+    step();
+}
+
 void GameHost::dismissMessage() {
     ASSERT_TRUE(runtime().messageShowing());
     const engine::Box ok = runtime().messageOkBox();

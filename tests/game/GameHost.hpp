@@ -59,6 +59,8 @@ public:
     void waitOutWinCount();
     void pressAt(double x, double y);
     void pressBack();
+    // One key of the game's going down, and a frame stepped.
+    void pressKey(platform::Key key);
     void dismissMessage();
 
     void step(int frames = 1);
@@ -68,8 +70,10 @@ public:
     bool exists(std::string_view kind) const { return game_->runtime().exists(kind); }
     engine::Entity* find(std::string_view kind) const { return game_->runtime().find(kind); }
     state::GameState& state() { return game_->state(); }
+    state::SettingsFile& settings() { return game_->settings(); }
     const play::Round& round() const { return game_->round(); }
     play::Round& round() { return game_->round(); }
+    const state::History& history() const { return game_->history(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
     bool ended() const { return game_->runtime().ended(); }

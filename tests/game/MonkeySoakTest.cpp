@@ -15,6 +15,7 @@
 #include "play/Round.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveFile.hpp"
+#include "state/SaveSeal.hpp"
 
 #include <array>
 #include <bit>
@@ -184,9 +185,16 @@ private:
     void editFile(SaveKey key, double value) {
         editedBeforeStart_ = true;
         const std::string path = folder_.string() + "/" + std::string(state::kSaveFileName);
-        state::IniDocument file(readFile(path));
+        const std::string bytes = readFile(path);
+        const state::Inspection found = state::inspect(bytes);
+        // A player edits the record between the game's first and last lines: a section the
+        // game has not written yet goes above the seal, not after it, which would cut it off.
+        const bool sealed = found.condition == state::FileCondition::Whole ||
+                            found.condition == state::FileCondition::Edited;
+        state::IniDocument file(sealed ? found.record : bytes);
         file.setNumber(state::sectionOf(key), state::nameOf(key), value);
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << file.text();
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            << (sealed ? state::sealed(file.text()) : file.text());
     }
 
     void playOneFrame() {
@@ -244,7 +252,8 @@ private:
     }
 
     void countWhatHappened() {
-        const std::vector<std::string>& played = game_->sounds().played();
+        // Asked for, not heard: the monkey may have switched the effects off.
+        const std::vector<std::string>& played = game_->sounds().asked();
         for (; soundsSeen_ < played.size(); ++soundsSeen_) {
             const std::string& sound = played[soundsSeen_];
             if (sound == "Win" || sound == "WinJackpot" || sound == "Lose" || sound == "Ghostly") {

@@ -138,8 +138,9 @@ TEST(WinShow, SaveWritesKeepTheirFramesAndValues) {
         WinCase win;
         std::vector<SaveWrite> writes;
     };
-    // As the game wrote them before it had a show: the preferences at start-up, the bet at
-    // START, the settlement in the frame after the twentieth ball, the next bet.
+    // As the game writes them without a show, for this seed's first draw (each case marks
+    // around the same twenty balls): the preferences at start-up, the bet at START, the
+    // settlement in the frame after the twentieth ball, the next bet.
     const std::vector<SaveWrite> prefs = {
         {0, {"denom=1"}}, {0, {"music=1"}}, {0, {"theme=1"}}, {0, {"speedpick=1"}}};
     const auto withPrefs = [&prefs](std::vector<SaveWrite> game) {
@@ -150,22 +151,22 @@ TEST(WinShow, SaveWritesKeepTheirFramesAndValues) {
     const std::vector<Expected> cases = {
         {{WinKind::Ordinary, 5, 3, false, 1},
          withPrefs({{13, {"credit=99.95"}},
-                    {960,
+                    {966,
                      {"credit=100.05", "wins=1", "bestwin=0.1", "overall=0.05", "bonuscredits=0",
                       "bonuswins=0", "bonus4=0", "ball5=0.05"}},
-                    {1561, {"credit=100"}}})},
+                    {1567, {"credit=100"}}})},
         {{WinKind::Jackpot, 6, 6, false, 2},
          withPrefs({{14, {"credit=99.95"}},
-                    {646,
+                    {652,
                      {"credit=124.95", "wins=1", "bestwin=25", "overall=24.95", "bonuscredits=0",
                       "bonuswins=0", "bonus4=0", "ball6=24.95"}},
-                    {1247, {"credit=124.9"}}})},
+                    {1253, {"credit=124.9"}}})},
         {{WinKind::Surge, 5, 4, true, 3},
          withPrefs({{13, {"credit=99.95"}},
-                    {267,
+                    {273,
                      {"credit=103.95", "wins=1", "bestwin=4", "overall=3.95", "bonuscredits=4",
                       "bonuswins=1", "bonus4=1", "ball5=3.95"}},
-                    {868, {"credit=103.9"}}})},
+                    {874, {"credit=103.9"}}})},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(testing::Message() << expected.win.spots << " spots, " << expected.win.hits

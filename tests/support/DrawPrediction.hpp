@@ -13,6 +13,7 @@
 namespace game_tests {
 
 struct PredictedDraw {
+    std::uint64_t seed = 0;      // the game's draw seed, fixed before its START
     std::array<int, 20> balls{}; // by ordinal
     int repeats = 0;             // candidates rejected as already drawn
     bool drawn(int number) const {
@@ -23,13 +24,16 @@ struct PredictedDraw {
     }
 };
 
-// The draws of the first `games` games after start-up with `seed`, when nothing else takes
-// numbers from the generator between them (no Quick Pick): each game goes on from the
-// generator where the one before left it.
+// The draws of the first `games` games of the first visit to the game screen after start-up
+// with `seed`, when nothing else takes numbers from the generator between them (no Quick Pick):
+// the visit's start takes the first game's draw seed from the generator, each game's end the
+// next one's, and each game draws from its own generator seeded with its draw seed.
 inline std::vector<PredictedDraw> predictDraws(std::uint64_t seed, int games) {
-    platform::Random random(seed);
+    platform::Random game(seed);
     std::vector<PredictedDraw> draws(static_cast<std::size_t>(games));
     for (PredictedDraw& draw : draws) {
+        draw.seed = play::takeDrawSeed(game);
+        platform::Random random(draw.seed);
         state::GameState scratch;
         while (scratch.marked < 20) {
             scratch.marked += 1;

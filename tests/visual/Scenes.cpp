@@ -1,6 +1,8 @@
 #include "visual/Scenes.hpp"
 
 #include "play/AutoChooser.hpp"
+#include "play/Round.hpp"
+#include "presentation/WinShow.hpp"
 #include "support/DrawPrediction.hpp"
 
 namespace visual_tests {
@@ -44,6 +46,25 @@ void pressChoice(SceneDriver& driver, play::AutoChooser::Target::Does does, int 
 
 void untilDrawn(SceneDriver& driver) {
     driver.stepUntil([&] { return driver.game().state().ispicking != 1; });
+}
+
+// Four games into the visit, the last a Surge win, and the history panel open on it.
+void openHistoryAfterGames(SceneDriver& driver) {
+    enterGame(driver);
+    const auto draws = game_tests::predictDraws(kSeed, 4);
+    markAndBet(driver, game_tests::marksFor(draws[0], 6, 2, false), 2);
+    for (std::size_t game = 0; game < draws.size(); ++game) {
+        if (game == 3) {
+            driver.press("BetOne"); // a bet press moves on from the result, so ERASE may clear
+            driver.press("Erase");
+            markAndBet(driver, game_tests::marksFor(draws[3], 6, 5, true), 0);
+        }
+        driver.press("StartRoll");
+        untilDrawn(driver);
+    }
+    driver.step(20);
+    driver.press("HistoryButton");
+    driver.step(2);
 }
 
 std::vector<Scene> themed(int theme) {
@@ -149,6 +170,17 @@ std::vector<Scene> themed(int theme) {
         d.press("PayoutBox");
         d.step(4);
     });
+    add("game-history-empty", "", [](SceneDriver& d) {
+        enterGame(d);
+        d.press("HistoryButton");
+        d.step(2);
+    });
+    add("game-history", "", [](SceneDriver& d) { openHistoryAfterGames(d); });
+    add("game-history-numbers", "", [](SceneDriver& d) {
+        openHistoryAfterGames(d);
+        d.pressAt(750, 117); // NUMBERS
+        d.step(2);
+    });
     if (theme == 1) {
         for (const int speed : {2, 3}) {
             const int interval = speed == 2 ? 30 : 12;
@@ -172,6 +204,12 @@ void SceneDriver::pressBox(double left, double top, double right, double bottom)
 }
 
 void SceneDriver::press(const std::string& kind) {
+    // Like a player who wants the control, the script lets a win's count-up run out first: a
+    // press during the count only finishes it (pressAt presses at once).
+    stepUntil([this] {
+        const presentation::WinShow* show = game_.round().winShow();
+        return show == nullptr || !show->counting();
+    });
     const engine::Entity* entity = game_.runtime().find(kind);
     if (entity == nullptr || !entity->box())
         throw std::runtime_error("nothing to press named " + kind);
@@ -179,12 +217,9 @@ void SceneDriver::press(const std::string& kind) {
     pressBox(box.left, box.top, box.right, box.bottom);
 }
 
-void SceneDriver::pressAt(double x, double y) {
-    input_.pressAt(x, y);
-    step();
-}
-
 void SceneDriver::pressSpot(int number) { press("Normal" + std::to_string(number)); }
+
+void SceneDriver::pressAt(double x, double y) { pressBox(x, y, x, y); }
 
 void SceneDriver::dismissMessage() {
     const engine::Box ok = game_.runtime().messageOkBox();

@@ -18,6 +18,7 @@ public:
 
     void press(const std::string& kind);
     void pressSpot(int number);
+    // A press at a point of the 1024x640 screen, then a frame.
     void pressAt(double x, double y);
     void dismissMessage();
     void step(int frames = 1);

@@ -25,6 +25,7 @@ import menu_buttons  # noqa: E402
 import menu_dialogs  # noqa: E402
 import panels  # noqa: E402
 import room_backgrounds  # noqa: E402
+import sound_buttons  # noqa: E402
 import surge  # noqa: E402
 import title_backgrounds  # noqa: E402
 import title_logos  # noqa: E402
@@ -102,6 +103,9 @@ ART = {
     "bgHelpRoomHorror": menu_backgrounds.help_horror,
     "sReturn": menu_buttons.return_button,
     "sGo": menu_buttons.go,
+    # The title's sound buttons beside the music switch.
+    "sEffects": sound_buttons.effects,
+    "sVolume": sound_buttons.volume,
     # Autoplay, the instant result and the odds on the game screen.
     "sAutoControl": autoplay.auto_control,
     "sAutoControlHorror": autoplay.auto_control_horror,

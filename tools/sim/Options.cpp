@@ -1,6 +1,7 @@
 #include "tools/sim/Options.hpp"
 
 #include "play/Paytable.hpp"
+#include "state/DrawSeed.hpp"
 #include "tools/sim/Simulation.hpp"
 
 #include <cctype>
@@ -95,7 +96,7 @@ std::optional<std::uint64_t> parseGameCount(std::string_view text) {
 ParsedOptions parseOptions(std::span<const std::string> args) {
     ParsedOptions parsed;
     Options& options = parsed.options;
-    bool seenGames = false, seenSpots = false, seenThreads = false;
+    bool seenGames = false, seenSpots = false, seenThreads = false, seenReplay = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
         std::optional<std::string_view> value;
@@ -114,6 +115,7 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
         bool* seen = name == "--games"     ? &seenGames
                      : name == "--spots"   ? &seenSpots
                      : name == "--threads" ? &seenThreads
+                     : name == "--replay"  ? &seenReplay
                                            : nullptr;
         if (seen == nullptr && name != "--seed") {
             parsed.error = "unknown option '" + std::string(name) + "'";
@@ -148,6 +150,12 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
                 return parsed;
             }
             options.spots = *spots;
+        } else if (name == "--replay") {
+            options.replay = state::parseSeedText(*value);
+            if (!options.replay) {
+                refuse("a game's seed as its history shows it: 16 hexadecimal digits");
+                return parsed;
+            }
         } else if (name == "--threads") {
             const auto threads = parseWhole<unsigned>(*value);
             if (!threads || *threads < 1 || *threads > kMaxThreads) {
@@ -165,13 +173,16 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
         if (seen != nullptr)
             *seen = true;
     }
-    if (!options.help && !seenGames)
+    if (seenReplay && (seenGames || seenSpots || seenThreads || options.seed))
+        parsed.error = "--replay takes no other option";
+    else if (!options.help && !seenGames && !seenReplay)
         parsed.error = "--games is required";
     return parsed;
 }
 
 std::string usage(unsigned cores) {
     return "Usage: surge-keno-sim --games N [--spots K] [--threads T] [--seed S]\n"
+           "       surge-keno-sim --replay SEED\n"
            "\n"
            "Plays N games of Surge Keno for each number of spots from 2 to 10, with the game's\n"
            "own ball draw and paytable, and sets what they return beside the exact odds.\n"
@@ -185,6 +196,11 @@ std::string usage(unsigned cores) {
            ")\n"
            "  --seed S     the run's seed, 0 to 2^64-1, decimal or 0x hexadecimal (default: from\n"
            "               the clock and the system's entropy; printed, so a run can be repeated)\n"
+           "  --replay SEED\n"
+           "               print the twenty balls of the game drawn with SEED (16 hexadecimal\n"
+           "               digits, as the game's history shows it) in draw order, and the\n"
+           "               fingerprint the game showed before it: SHA-256 of those digits, as\n"
+           "               `printf %s SEED | sha256sum` prints it\n"
            "  -h, --help   print this text\n"
            "\n"
            "The marks are the spots 1 to K. Every set of twenty balls is equally likely, so these\n"

@@ -13,10 +13,11 @@ inline constexpr std::uint64_t kMaxGames = 1'000'000'000'000ULL;
 inline constexpr unsigned kMaxThreads = 1024;
 
 struct Options {
-    std::uint64_t games = 0;           // per spot count
-    int spots = 0;                     // 0: every spot count, 2 to 10
-    unsigned threads = 0;              // 0: one per core
-    std::optional<std::uint64_t> seed; // none: from the clock and the system's entropy
+    std::uint64_t games = 0;             // per spot count
+    int spots = 0;                       // 0: every spot count, 2 to 10
+    unsigned threads = 0;                // 0: one per core
+    std::optional<std::uint64_t> seed;   // none: from the clock and the system's entropy
+    std::optional<std::uint64_t> replay; // a game's draw seed: print its balls and play nothing
     bool help = false;
 };
 
@@ -27,7 +28,7 @@ struct ParsedOptions {
 };
 
 // Reads the arguments after the program's name. Each option takes its value as the next
-// argument or after '=' (--games=10M); an option given twice is refused.
+// argument or after '=' (--games=10M); an option given twice is refused. --replay stands alone.
 ParsedOptions parseOptions(std::span<const std::string> args);
 
 // A count of games, 1 to kMaxGames: digits ("10000000"), a multiple of k, M or G ("200k",

@@ -1,6 +1,7 @@
 #include "tools/sim/Simulator.hpp"
 
 #include "platform/Random.hpp"
+#include "state/DrawSeed.hpp"
 #include "tools/sim/Options.hpp"
 #include "tools/sim/Report.hpp"
 #include "tools/sim/Simulation.hpp"
@@ -69,6 +70,19 @@ private:
     std::size_t shown_ = 0;
 };
 
+// The game drawn with `seed`: the same generator the game screen seeds at START, the same draw.
+void writeReplay(std::ostream& out, std::uint64_t seed) {
+    platform::Random random(seed);
+    GameDraw game;
+    drawGame(random, game);
+    out << "seed " << state::seedText(seed) << "\n"
+        << "fingerprint " << state::fingerprintOf(seed) << "\n"
+        << "balls";
+    for (const int ball : game.balls)
+        out << ' ' << ball;
+    out << "\nlast ball " << game.last() << "\n";
+}
+
 } // namespace
 
 int runSimulator(std::span<const std::string> args, std::ostream& out, std::ostream& err,
@@ -82,6 +96,10 @@ int runSimulator(std::span<const std::string> args, std::ostream& out, std::ostr
     const Options& options = parsed.options;
     if (options.help) {
         out << usage(cores);
+        return 0;
+    }
+    if (options.replay) {
+        writeReplay(out, *options.replay);
         return 0;
     }
 

@@ -15,7 +15,8 @@ constexpr const char* kAllRoles = "# the game's fonts\n"
                                   "\tHudLabel  BebasNeue-Bold.otf 18 1.5\n"
                                   "Banner BebasNeue-Bold.otf 34 2\n"
                                   "SmallBanner Inter-Bold.otf 15 1\n"
-                                  "Meter BebasNeue-Bold.otf 30 1\n";
+                                  "Meter BebasNeue-Bold.otf 30 1\n"
+                                  "Fine Inter-SemiBold.otf 12 0\n";
 
 TEST(FontRoles, ReadsEveryRoleWithItsFileSizeAndOutline) {
     std::string error;
@@ -37,15 +38,16 @@ TEST(FontRoles, RefusesATableThatLeavesARoleUnclear) {
         const char* mentions;
     };
     const std::string allButLast = "Standard a.ttf 20 0\nLarge a.ttf 40 3\nDialog a.ttf 22 0\n"
-                                   "HudLabel a.ttf 16 1\nBanner a.ttf 30 2\n";
+                                   "HudLabel a.ttf 16 1\nBanner a.ttf 30 2\n"
+                                   "SmallBanner a.ttf 15 1\nMeter a.ttf 30 1\n";
     const Case cases[] = {
-        {"a role missing", allButLast, "no line for role SmallBanner"},
+        {"a role missing", allButLast, "no line for role Fine"},
         {"an unknown role", allButLast + "Tiny a.ttf 9 0\n", "unknown role \"Tiny\""},
         {"a role twice", allButLast + "Banner a.ttf 30 2\n", "Banner given twice"},
-        {"a field missing", allButLast + "SmallBanner a.ttf 18\n", "line 6"},
-        {"a size that is not a number", allButLast + "SmallBanner a.ttf big 1\n", "line 6"},
-        {"a size of zero", allButLast + "SmallBanner a.ttf 0 1\n", "line 6"},
-        {"a negative outline", allButLast + "SmallBanner a.ttf 18 -1\n", "line 6"},
+        {"a field missing", allButLast + "Fine a.ttf 18\n", "line 8"},
+        {"a size that is not a number", allButLast + "Fine a.ttf big 1\n", "line 8"},
+        {"a size of zero", allButLast + "Fine a.ttf 0 1\n", "line 8"},
+        {"a negative outline", allButLast + "Fine a.ttf 18 -1\n", "line 8"},
         {"an empty table", "", "no line for role Standard"},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -108,3 +109,33 @@ TEST_F(RasterCacheTest, APipeUnderARastersNameIsAMissAtOnceAndIsTrimmed) {
 }
 
 } // namespace
+
+// A start reads a raster straight into the memory it is given, rows at that memory's own pitch,
+// and learns from the file alone whether the sprite is opaque, so it can be copied, not blended.
+TEST_F(RasterCacheTest, ReadsStraightIntoTheMemoryGivenAndKnowsWhatIsOpaque) {
+    SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(solid, nullptr, 0xFF204060);
+    SDL_Surface* seeThrough = picture(5, 3, 0xFF204060); // one pixel half transparent
+    RasterCache cache(folder());
+    cache.store("sSolid", 5, 3, "<svg/>", solid);
+    cache.store("sSeeThrough", 5, 3, "<svg/>", seeThrough);
+    for (const auto& [sprite, stored, opaque] :
+         {std::tuple{"sSolid", solid, true}, std::tuple{"sSeeThrough", seeThrough, false}}) {
+        constexpr int kPitch = 5 * 4 + 12; // wider rows than the raster's
+        std::vector<Uint32> memory(kPitch / 4 * 3, 0);
+        const auto raster =
+            cache.read(sprite, 5, 3, "<svg/>", [&](const RasterCache::Raster&, int& pitch) {
+                pitch = kPitch;
+                return static_cast<void*>(memory.data());
+            });
+        ASSERT_TRUE(raster) << sprite;
+        EXPECT_EQ(raster->opaque, opaque) << sprite;
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 5; ++col)
+                EXPECT_EQ(memory[static_cast<std::size_t>(row * kPitch / 4 + col)],
+                          static_cast<const Uint32*>(stored->pixels)[row * 5 + col])
+                    << sprite << " at " << col << "," << row;
+    }
+    SDL_FreeSurface(seeThrough);
+    SDL_FreeSurface(solid);
+}

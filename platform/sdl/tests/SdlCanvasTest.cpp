@@ -465,7 +465,7 @@ TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
         {"a missing font file",
          "Standard Nope.ttf 20 0\nLarge DejaVuSans.ttf 40 3\nDialog DejaVuSans.ttf 22 0\n"
          "HudLabel DejaVuSans.ttf 16 1\nBanner DejaVuSans.ttf 30 2\n"
-         "SmallBanner DejaVuSans.ttf 18 1\nMeter DejaVuSans.ttf 28 1\n",
+         "SmallBanner DejaVuSans.ttf 18 1\nMeter DejaVuSans.ttf 28 1\nFine DejaVuSans.ttf 12 0\n",
          "fonts/Nope.ttf"},
     };
     canvas_.reset();

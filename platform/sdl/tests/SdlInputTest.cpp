@@ -12,6 +12,7 @@
 namespace {
 
 using platform::InputEvent;
+using platform::Key;
 using platform::sdl::SdlCanvas;
 using platform::sdl::SdlInput;
 
@@ -158,9 +159,79 @@ TEST_F(SdlInputTest, BackspaceEscapeAndThePhonesBackButtonAreOneBackEach) {
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].type, InputEvent::Type::Back);
     }
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
-    pushKey(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_F1);
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_Z);
     EXPECT_TRUE(poll().empty());
+}
+
+void pushKeyWith(SDL_Scancode key, Uint16 modifiers, Uint8 repeat = 0) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.repeat = repeat;
+    event.key.keysym.scancode = key;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(key);
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(SdlInputTest, TheGamesKeysArriveOnceEachAndAltEnterIsNotEnter) {
+    struct Case {
+        SDL_Scancode scancode;
+        Uint16 modifiers;
+        std::optional<Key> key; // none: no event of the game's
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_RETURN, KMOD_NONE, Key::Enter},
+        {SDL_SCANCODE_KP_ENTER, KMOD_NONE, Key::Enter},
+        {SDL_SCANCODE_SPACE, KMOD_NONE, Key::Space},
+        {SDL_SCANCODE_UP, KMOD_NONE, Key::Up},
+        {SDL_SCANCODE_DOWN, KMOD_NONE, Key::Down},
+        {SDL_SCANCODE_LEFT, KMOD_NONE, Key::Left},
+        {SDL_SCANCODE_RIGHT, KMOD_NONE, Key::Right},
+        {SDL_SCANCODE_A, KMOD_NONE, Key::A},
+        {SDL_SCANCODE_B, KMOD_NONE, Key::B},
+        {SDL_SCANCODE_E, KMOD_NONE, Key::E},
+        {SDL_SCANCODE_M, KMOD_NONE, Key::M},
+        {SDL_SCANCODE_Q, KMOD_NONE, Key::Q},
+        {SDL_SCANCODE_S, KMOD_NONE, Key::S},
+        {SDL_SCANCODE_X, KMOD_NONE, Key::X},
+        {SDL_SCANCODE_DELETE, KMOD_NONE, Key::Delete},
+        {SDL_SCANCODE_RETURN, KMOD_LALT, {}},
+        {SDL_SCANCODE_F11, KMOD_NONE, {}},
+        {SDL_SCANCODE_Z, KMOD_NONE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+        pushKeyWith(c.scancode, c.modifiers);
+        pushKeyWith(c.scancode, c.modifiers, 1); // held: repeats are no new key
+        const auto events = poll();
+        if (!c.key) {
+            EXPECT_TRUE(events.empty());
+            continue;
+        }
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].type, InputEvent::Type::Key);
+        EXPECT_EQ(events[0].key, *c.key);
+    }
+}
+
+TEST_F(SdlInputTest, F11AndAltEnterTurnFullScreenOverAtTheNextFrame) {
+    for (const auto& [key, modifiers] : {std::pair{SDL_SCANCODE_F11, Uint16{KMOD_NONE}},
+                                         {SDL_SCANCODE_RETURN, Uint16{KMOD_RALT}}}) {
+        SCOPED_TRACE(SDL_GetScancodeName(key));
+        const bool before = canvas_->fullscreen();
+        pushKeyWith(key, modifiers);
+        poll();
+        canvas_->beginFrame();
+        canvas_->endFrame();
+        EXPECT_NE(canvas_->fullscreen(), before);
+        pushKeyWith(key, modifiers);
+        poll();
+        canvas_->beginFrame();
+        canvas_->endFrame();
+        EXPECT_EQ(canvas_->fullscreen(), before);
+    }
 }
 
 TEST_F(SdlInputTest, ClosingTheWindowAndTheSystemEndingTheAppAreQuit) {

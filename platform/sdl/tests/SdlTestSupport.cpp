@@ -80,7 +80,8 @@ void writeTestAssets(const std::filesystem::path& folder) {
                                           "HudLabel DejaVuSans.ttf 16.5 1\n"
                                           "Banner DejaVuSans.ttf 30 2\n"
                                           "SmallBanner DejaVuSans.ttf 18 1\n"
-                                          "Meter DejaVuSans.ttf 28 1\n");
+                                          "Meter DejaVuSans.ttf 28 1\n"
+                                          "Fine DejaVuSans.ttf 12 0\n");
     writeWav(folder / "sounds/Blip.wav", 50);
     writeWav(folder / "sounds/Loop.wav", 100);
 }
