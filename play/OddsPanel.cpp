@@ -53,8 +53,9 @@ PaytablePanel::PaytablePanel(Round& round)
 
 bool PaytablePanel::opensOdds() const {
     const Phase phase = round_.phase();
+    // Not behind a panel that holds the screen (this one, the chooser, the history).
     return phase != Phase::Drawing && phase != Phase::QuickPicking &&
-           !runtime().exists(kind::kOddsPanel);
+           runtime().holder() == nullptr;
 }
 
 void PaytablePanel::onPress() {
