@@ -52,8 +52,10 @@ struct DialogPanels {
     // The game's message box. A theme whose panel is not in the sprite manifest shows the
     // standard theme's.
     std::string_view message;
-    std::string_view welcome; // the new player's welcome on the statistics screen
-    std::string_view rating;  // the title's rating prompt
+    std::string_view welcome;  // the new player's welcome on the statistics screen
+    std::string_view rating;   // the title's rating prompt
+    std::string_view autoplay; // the game screen's autoplay chooser
+    std::string_view odds;     // the game screen's odds panel
 };
 
 // The game screen's head-up display and board.

@@ -26,7 +26,9 @@ const std::vector<Theme>& table() {
                     .crown = {.sprite = assets::sprite::sCrown, .animationSpeed = 1},
                     .panels = {.message = assets::sprite::sMessageBox,
                                .welcome = assets::sprite::sWelcomeBox,
-                               .rating = assets::sprite::sRatingBox},
+                               .rating = assets::sprite::sRatingBox,
+                               .autoplay = assets::sprite::sAutoPanel,
+                               .odds = assets::sprite::sOddsPanel},
                     .palette =
                         {
                             .hud =
@@ -80,7 +82,8 @@ const std::vector<Theme>& table() {
                                          {"StartRoll", assets::sprite::sStartRollHorror},
                                          {"SpeedPick", assets::sprite::sSpeedPickHorror},
                                          {"HomeButton", assets::sprite::sHomeButtonHorror},
-                                         {"OpenButtonLong", assets::sprite::sOpenButtonLongHorror}},
+                                         {"OpenButtonLong", assets::sprite::sOpenButtonLongHorror},
+                                         {"AutoControl", assets::sprite::sAutoControlHorror}},
                              .decorations = {{.kind = "GhostHouse",
                                               .sprite = assets::sprite::sGhostHouse,
                                               .animationSpeed = 0.1,
@@ -95,7 +98,9 @@ const std::vector<Theme>& table() {
                     .crown = {.sprite = assets::sprite::sAlien, .animationSpeed = 1},
                     .panels = {.message = assets::sprite::sMessageBoxHorror,
                                .welcome = assets::sprite::sWelcomeBoxHorror,
-                               .rating = assets::sprite::sRatingBoxHorror},
+                               .rating = assets::sprite::sRatingBoxHorror,
+                               .autoplay = assets::sprite::sAutoPanelHorror,
+                               .odds = assets::sprite::sOddsPanelHorror},
                     .palette =
                         {
                             .hud =

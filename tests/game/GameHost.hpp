@@ -73,6 +73,7 @@ public:
     state::GameState& state() { return game_->state(); }
     state::SettingsFile& settings() { return game_->settings(); }
     const play::Round& round() const { return game_->round(); }
+    play::Round& round() { return game_->round(); }
     const state::History& history() const { return game_->history(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }
