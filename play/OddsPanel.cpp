@@ -5,7 +5,7 @@
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
 #include "platform/Canvas.hpp"
-#include "platform/Shell.hpp"
+#include "platform/PressWord.hpp"
 #include "play/Kinds.hpp"
 #include "play/OddsFigures.hpp"
 #include "play/Paytable.hpp"
@@ -67,14 +67,7 @@ void PaytablePanel::onPress() {
 }
 
 std::string PaytablePanel::hint() const {
-    switch (shell().platformKind()) {
-    case platform::PlatformKind::Windows:
-    case platform::PlatformKind::Linux:
-    case platform::PlatformKind::MacOs:
-        return "CLICK FOR ODDS";
-    default:
-        return "TAP FOR ODDS";
-    }
+    return std::string(platform::pressWord(runtime().services().input)) + " FOR ODDS";
 }
 
 void PaytablePanel::onDraw(platform::Canvas& canvas) {

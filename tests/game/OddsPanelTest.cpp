@@ -113,7 +113,7 @@ TEST(OddsPanel, NotAvailableWhileADrawRunsAndItsHintSaysHowToOpenIt) {
     game.startOnGameScreen();
     markSpots(game, 1, 4);
     EXPECT_TRUE(game.drewText("CLICK FOR ODDS"));
-    game.shell().setPlatformKind(platform::PlatformKind::Android);
+    game.usePointer(platform::Pointer::Touch); // the hint follows the player's pointer
     game.step();
     EXPECT_TRUE(game.drewText("TAP FOR ODDS"));
     game.press(play::kind::kStartRoll);
