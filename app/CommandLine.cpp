@@ -42,8 +42,11 @@ std::string usage() {
            "  --theme NAME        " +
            themeChoices() +
            ", for this run only\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
+
+std::string versionLine() { return "Surge Keno " SURGE_KENO_VERSION "\n"; }
 
 std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
                                         std::optional<std::string> (*environment)(const char* name),
@@ -64,6 +67,8 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
         };
         if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--save-dir" || arg == "--assets" || arg == "--screenshot" ||
                    arg == "--screen") {
             const auto text = value();

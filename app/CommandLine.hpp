@@ -19,6 +19,7 @@ struct Options {
     std::optional<int> quitAfter; // end the program after this many frames shown (for timing)
     std::optional<int> theme;     // a theme's stored value, for this run only (nothing is saved)
     bool help = false;
+    bool version = false;
 };
 
 // `args` without the program's name; `environment` looks a variable up (SURGE_KENO_SAVE_DIR,
@@ -30,5 +31,8 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
 
 // The text --help prints.
 std::string usage();
+
+// The line --version prints: the game's name and its version.
+std::string versionLine();
 
 } // namespace app

@@ -52,6 +52,7 @@ public:
     state::SettingsFile& settings() { return settings_; }
     const state::History& history() const { return history_; }
     const play::Round& round() const { return round_; }
+    play::Round& round() { return round_; }
     // What the player is told about the save file at this start (the title shows it); empty
     // when all is well.
     const std::string& saveNotice() const { return saveNotice_; }

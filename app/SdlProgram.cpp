@@ -114,7 +114,9 @@ SdlProgram::SdlProgram(const SdlProgramSetup& setup) : parts_(std::make_unique<P
     start(setup);
 }
 
-SdlProgram::~SdlProgram() {
+SdlProgram::~SdlProgram() { rememberWindowNow(); }
+
+void SdlProgram::rememberWindowNow() {
     if (rememberWindow_ && parts_->game && windowSeen_)
         saveWindowSettings();
 }

@@ -104,6 +104,9 @@ public:
     // to settings.ini once they have stood unchanged for half a second (a drag is one write).
     // The last change is also written when the program ends.
     void keepWindowSettings();
+    // Writes the window's last change now, as the program's end does: for an exit that does not
+    // wait for the destructors.
+    void rememberWindowNow();
 
 private:
     void start(const SdlProgramSetup& setup);

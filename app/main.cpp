@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr std::uint64_t kScreenshotSeed = 1;
@@ -70,6 +74,28 @@ bool needsDisplay(const app::Options&) { return false; }
 void reportNoDisplay(int, char*[]) {}
 #endif
 
+#ifdef _WIN32
+// The program is a GUI program, which Windows starts with no console: what the command line
+// prints (--help, --version, a bad option) goes to the console it was started from, if any.
+// Output sent to a file or a pipe stays there.
+void printToStartingConsole() {
+    const auto redirected = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+    };
+    const bool outRedirected = redirected(STD_OUTPUT_HANDLE);
+    const bool errRedirected = redirected(STD_ERROR_HANDLE);
+    if ((outRedirected && errRedirected) || !AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!outRedirected)
+        std::freopen("CONOUT$", "w", stdout);
+    if (!errRedirected)
+        std::freopen("CONOUT$", "w", stderr);
+}
+#else
+void printToStartingConsole() {}
+#endif
+
 int fail(const std::string& message, bool dialogsAllowed) {
     platform::sdl::reportFatal(message, dialogsAllowed);
     return 1;
@@ -82,12 +108,14 @@ int main(int argc, char* argv[]) {
     std::string error;
     const std::optional<app::Options> options =
         app::parseCommandLine(args, environmentVariable, error);
+    if (!options || options->help || options->version)
+        printToStartingConsole();
     if (!options) {
         std::fprintf(stderr, "surge-keno: %s\n", error.c_str());
         return 2;
     }
-    if (options->help) {
-        std::fputs(app::usage().c_str(), stdout);
+    if (options->help || options->version) {
+        std::fputs((options->help ? app::usage() : app::versionLine()).c_str(), stdout);
         return 0;
     }
     const bool screenshot = !options->screenshot.empty();
@@ -164,10 +192,11 @@ int main(int argc, char* argv[]) {
             },
     });
 #ifndef __EMSCRIPTEN__
-    // Every save was committed whole as it was made, so nothing is left to write. Closing the
-    // sound device would wait out its last buffers, tens of milliseconds in which the finished
-    // game lingers; the system closes the device, the window and the save folder's lock as the
-    // process ends.
+    // Every save was committed whole as it was made; only the window's last move may be left to
+    // write, and is written here. Closing the sound device would wait out its last buffers, tens
+    // of milliseconds in which the finished game lingers; the system closes the device, the
+    // window and the save folder's lock as the process ends.
+    program.rememberWindowNow();
     std::fflush(nullptr);
     std::_Exit(0);
 #else

@@ -43,7 +43,16 @@ install(CODE "
     if(NOT EXISTS \"${SURGE_KENO_ASSET_DIR}/sprites/manifest.txt\")
         message(FATAL_ERROR \"${SURGE_KENO_ASSET_DIR} is not built yet: run cmake --build first\")
     endif()")
-install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets})
+option(SURGE_KENO_FONTS_FROM_PACKAGES
+    "Install each font as a link to its Debian package's file, which the package then depends on"
+    OFF)
+if(SURGE_KENO_FONTS_FROM_PACKAGES)
+    # cmake/Package.cmake installs the links.
+    install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets}
+            PATTERN "*.otf" EXCLUDE PATTERN "*.ttf" EXCLUDE)
+else()
+    install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/ DESTINATION ${surge_installed_assets})
+endif()
 
 if(NOT UNIX OR APPLE OR ANDROID)
     return()
@@ -52,7 +61,11 @@ endif()
 set(surge_packaging ${PROJECT_SOURCE_DIR}/packaging/linux)
 install(FILES ${surge_packaging}/${SURGE_KENO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${surge_packaging}/${SURGE_KENO_APP_ID}.metainfo.xml
+# The release's day, in the description software centres show (CHANGELOG.md has its entry).
+set(SURGE_KENO_RELEASE_DAY 2026-12-25 CACHE STRING "The day of the release, YYYY-MM-DD")
+configure_file(${surge_packaging}/${SURGE_KENO_APP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/linux/${SURGE_KENO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/linux/${SURGE_KENO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Icons: the sprite the window uses, as it is and drawn at the theme's usual sizes.

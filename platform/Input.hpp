@@ -6,6 +6,9 @@
 
 namespace platform {
 
+// What the player points with.
+enum class Pointer { Mouse, Touch };
+
 // The keys the game reads besides the back key, by what is printed on them (letters follow the
 // keyboard's layout). Enter is either Enter key; Alt+Enter belongs to the window, not the game.
 enum class Key { Enter, Space, Up, Down, Left, Right, A, B, E, M, Q, S, X, Delete };
@@ -36,6 +39,11 @@ public:
     // Whether the pointer (the left mouse button, or a finger on a touch screen) is still down,
     // as of the last poll.
     virtual bool pointerDown() const = 0;
+
+    // What the player points with: Touch on a device whose main pointer is a finger (a phone, a
+    // tablet's browser) and on any device once a touch was seen; Mouse otherwise, which is what
+    // a device that cannot tell answers.
+    virtual Pointer pointer() const { return Pointer::Mouse; }
 };
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include "assets/AssetNames.hpp"
 #include "engine/Prop.hpp"
 #include "engine/Runtime.hpp"
+#include "play/AutoChooser.hpp"
+#include "play/AutoControl.hpp"
 #include "play/BetButtons.hpp"
 #include "play/ControllerGame.hpp"
 #include "play/Erase.hpp"
@@ -10,7 +12,9 @@
 #include "play/HistoryPanel.hpp"
 #include "play/KeyControls.hpp"
 #include "play/Kinds.hpp"
+#include "play/OddsPanel.hpp"
 #include "play/QuickPick.hpp"
+#include "play/Round.hpp"
 #include "play/SmallControls.hpp"
 #include "play/Spot.hpp"
 #include "play/StartRoll.hpp"
@@ -63,7 +67,9 @@ engine::ScreenDef layout() {
                                       {kind::kSpeedPick, at.speed},
                                       {kind::kHomeButton, at.home},
                                       {kind::kOpenButtonLong, at.creditButton},
-                                      {kind::kHistoryButton, at.history}})
+                                      {kind::kHistoryButton, at.history},
+                                      {kind::kAutoControl, at.autoControl},
+                                      {kind::kTubeArea, at.tubeArea}})
         items.push_back({kind, place.x, place.y});
     items.push_back({kind::kNextDrawLine, 0, 0});
     items.push_back({kind::kControllerGame, 0, 0});
@@ -83,13 +89,19 @@ void registerGameScreen(engine::Runtime& runtime, Round& round) {
     runtime.registerKind(kind::kSpeedPick, withRound<SpeedPick>(round));
     runtime.registerKind(kind::kOpenButtonLong, withRound<OpenButtonLong>(round));
     runtime.registerKind(kind::kHomeButton, withRound<HomeButton>(round));
-    runtime.registerKind(kind::kKeyControls, [] { return std::make_unique<KeyControls>(); });
+    runtime.registerKind(kind::kKeyControls, [&round] {
+        return std::make_unique<KeyControls>([&round] { round.toggleAutoplay(); });
+    });
     runtime.registerKind(kind::kHistoryButton, withRound<HistoryButton>(round));
     runtime.registerKind(kind::kHistoryPanel, withRound<HistoryPanel>(round));
     runtime.registerKind(kind::kNextDrawLine, withRound<NextDrawLine>(round));
     runtime.registerFamily(kind::kNormal, 1, kBoardNumbers,
                            [&round](int number) { return std::make_unique<Spot>(number, round); });
-    runtime.registerKind(kind::kPayoutBox, prop(kind::kPayoutBox, assets::sprite::sPayoutBox));
+    runtime.registerKind(kind::kPayoutBox, withRound<PaytablePanel>(round));
+    runtime.registerKind(kind::kAutoControl, withRound<AutoControl>(round));
+    runtime.registerKind(kind::kAutoChooser, withRound<AutoChooser>(round));
+    runtime.registerKind(kind::kTubeArea, withRound<TubeArea>(round));
+    runtime.registerKind(kind::kOddsPanel, [] { return std::make_unique<OddsPanel>(); });
     runtime.registerKind(kind::kBallDropper,
                          prop(kind::kBallDropper, assets::sprite::sBallDropper, 0, -2));
     runtime.registerScreen(layout());

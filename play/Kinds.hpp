@@ -22,5 +22,9 @@ inline constexpr const char* kNextDrawLine = "NextDrawLine";
 using presentation::kind::kNormal; // the board's spots, Normal1..Normal80
 inline constexpr const char* kPayoutBox = "PayoutBox";
 inline constexpr const char* kBallDropper = "BallDropper";
+inline constexpr const char* kAutoControl = "AutoControl"; // AUTO, SKIP or STOP under the tube
+inline constexpr const char* kAutoChooser = "AutoChooser"; // autoplay's plan, over the board
+inline constexpr const char* kTubeArea = "TubeArea";       // a press on the tube skips a draw
+inline constexpr const char* kOddsPanel = "OddsPanel";     // the marked count's odds
 
 } // namespace play::kind

@@ -3,8 +3,10 @@
 #include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Audio.hpp"
+#include "play/AutoControl.hpp"
 #include "play/Draw.hpp"
 #include "play/GameRules.hpp"
+#include "play/Kinds.hpp"
 #include "play/Money.hpp"
 #include "play/Settlement.hpp"
 #include "presentation/GameScreenLayout.hpp"
@@ -37,6 +39,7 @@ state::GameState& Round::state() const { return runtime_.services().state; }
 void Round::beginVisit() {
     quickPicking_ = false;
     resultMarked_ = false;
+    autoplay_.stop(AutoplayStop::LeftScreen);
     presentation::placeSurgeSocket(runtime_);
     takeNextSeed();
 }
@@ -60,6 +63,8 @@ bool Round::mayStart() const {
     const state::GameState& s = state();
     return s.bet != 0 && s.numberspicked >= 2 && s.ispicking != 1 && !quickPicking_;
 }
+
+bool Round::startWouldGrant() const { return state().credit < kGrantBelow; }
 
 bool Round::firstBetPressAfterGame() const { return resultMarked_ && state().runthru == 0; }
 
@@ -167,6 +172,11 @@ void Round::evaluate() {
     }
     releaseGame(s);
     takeNextSeed();
+    tellAutoplay(settled);
+}
+
+void Round::tellAutoplay(const Settlement& settled) {
+    autoplay_.gameSettled(state().paid, state().bet, settled.won && settled.lastBallHit);
 }
 
 void Round::takeNextSeed() { nextSeed_ = takeDrawSeed(runtime_.services().random); }
@@ -203,6 +213,53 @@ void Round::showWin(const Settlement& settled) {
                 .denom2 = s.denom2,
                 .jackpot = settled.jackpot,
                 .speed = s.speedpick});
+}
+
+bool Round::maySkip() const {
+    const state::GameState& s = state();
+    const engine::Entity* timers = runtime_.find(kind::kStartRoll);
+    return s.ispicking == 1 && !runtime_.messageShowing() && timers != nullptr &&
+           timers->timerFrames(kDrawTick) > 0 && s.marked < 20;
+}
+
+void Round::skipDraw() {
+    if (!maySkip())
+        return;
+    engine::Entity& timers = *runtime_.find(kind::kStartRoll);
+    runPendingClearing(timers);
+    state::GameState& s = state();
+    bool anyHit = false;
+    // The ticks' own steps, back to back: a candidate drawn before is tried again, as the next
+    // tick would.
+    while (s.marked < 20) {
+        s.marked += 1;
+        const int ball = pickBalls(s, draw_);
+        if (s.same == 1) {
+            s.same = 0;
+            s.marked -= 1;
+            continue;
+        }
+        presentation::placeBall(runtime_, ball, static_cast<int>(s.marked), s.leftside);
+        anyHit = anyHit || s.tempsound == 1;
+        s.tempsound = 0;
+    }
+    presentation::settleTube(runtime_);
+    runtime_.services().audio.play(anyHit ? assets::sound::Ding : assets::sound::Dong);
+    timers.setTimer(kDrawTick, 1);
+}
+
+// The last game's big ball and tube, cleared now rather than on their timers' next frame.
+void Round::runPendingClearing(engine::Entity& timers) {
+    for (const int timer : {kClearBigBall, kEmptyTube})
+        if (timers.timerFrames(timer) > 0) {
+            timers.setTimer(timer, 0);
+            onTimer(timers, timer);
+        }
+}
+
+void Round::toggleAutoplay() {
+    if (auto* control = static_cast<AutoControl*>(runtime_.find(kind::kAutoControl)))
+        control->act();
 }
 
 void Round::removeResultMarker() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/Random.hpp"
+#include "play/Autoplay.hpp"
 
 #include <cstdint>
 
@@ -65,6 +66,8 @@ public:
     // Quick Pick placing.
     bool mayStart() const;
     bool quickPickPlacing() const { return quickPicking_; }
+    // The next start would grant $100 first: the balance is below $6.
+    bool startWouldGrant() const;
     // The show of the last game's win while it is on the screen, else null.
     const presentation::WinShow* winShow() const;
     // The first bet press after a game: the end-of-game marker is up and no bet button was
@@ -77,6 +80,19 @@ public:
     void start(engine::Entity& timers);
     // One of the chain's timers fired on `timers`.
     void onTimer(engine::Entity& timers, int timer);
+
+    // An instant result: a draw is running and balls remain to be drawn.
+    bool maySkip() const;
+    // Draws every remaining ball of the running game at once, with the same draw steps in the
+    // same order as the ticks would (so the same balls), settles them in the tube with one
+    // sound for them all, and lets the game end as usual on the next frame.
+    void skipDraw();
+
+    Autoplay& autoplay() { return autoplay_; }
+    const Autoplay& autoplay() const { return autoplay_; }
+    // What a press on the AUTO control does now: opens or closes its chooser, skips a draw
+    // started by hand, or stops autoplay. The entry for a key.
+    void toggleAutoplay();
 
     // ERASE takes the end-of-game marker and the Surge strike away; QUICK PICK the marker.
     void eraseResult();
@@ -97,12 +113,15 @@ private:
     void evaluate();
     void showWin(const Settlement& settled);
     void removeResultMarker();
+    void runPendingClearing(engine::Entity& timers);
+    void tellAutoplay(const Settlement& settled);
     void takeNextSeed();
     void recordGame(bool won);
 
     engine::Runtime& runtime_;
     bool quickPicking_ = false;
     bool resultMarked_ = false; // the end-of-game marker (Crown) is up
+    Autoplay autoplay_;
     state::History& history_;
     std::uint64_t nextSeed_ = 0;
     std::uint64_t gameSeed_ = 0; // the seed of the game being drawn

@@ -35,6 +35,10 @@ void OpenButtonLong::accept() {
     s.showcredits = s.showcredits + 1 > 2 ? 1 : s.showcredits + 1;
 }
 
-void HomeButton::accept() { runtime().goBack(); } // what the back key does, with its sound
+// What the back key does, with its sound: autoplay stops, and the game leaves for the title.
+void HomeButton::accept() {
+    round().autoplay().stop(AutoplayStop::Player);
+    runtime().goBack();
+}
 
 } // namespace play

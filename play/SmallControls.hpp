@@ -41,7 +41,8 @@ protected:
     void accept() override;
 };
 
-// Back to the title, also during a game (which is then abandoned, its bet charged).
+// Back to the title, also during a game (which is then abandoned, its bet charged); it stops
+// autoplay.
 class HomeButton final : public Button {
 public:
     explicit HomeButton(Round& round)

@@ -32,6 +32,10 @@ bool Spot::pressAccepted() const {
 }
 
 void Spot::onPress() {
+    if (state().ispicking == 1) {
+        round_.skipDraw(); // a press on the board during a draw shows its result at once
+        return;
+    }
     if (!pressAccepted())
         return;
     audio().play(assets::sound::MenuSelect);

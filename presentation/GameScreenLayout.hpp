@@ -82,6 +82,12 @@ struct GameScreenLayout {
     Point speed{8, 548};
     Point home{8, 596};
     Point creditButton{466, 596}; // the CREDIT meter's panel, which switches the balance's unit
+    Point autoControl{861, 556};  // AUTO / SKIP / STOP, in the box under the tube
+    Point tubeArea{860, 0};       // the tube, where a press during a draw shows the result
+    // The panels over the board, by their centres: autoplay's chooser over its lower right, the
+    // odds over its middle.
+    Point autoChooser{600, 392};
+    Point oddsPanel{532, 318};
 
     // The meters' panels span 210-330, 338-458 and 466-714 on the bottom line and 8-196 in the
     // left column; labels and figures stand 8 pixels inside them.
@@ -102,6 +108,7 @@ struct GameScreenLayout {
     double panelFirstRowTop = 190;
     double panelRowSpacing = 28;
     engine::FigureRoom paytableWin = standardRoom(46, 184, 11); // right of the hit counts
+    double panelHintTop = 368; // TAP FOR ODDS, in an empty row at the panel's foot
     double bonusTop = 392;
     double denominationTop = 418;
 

@@ -7,6 +7,7 @@
 #include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,9 @@ constexpr double kBallNumberTop = 8.5;
 constexpr double kBigNumberCentreX = 45;
 constexpr double kBigNumberTop = 26;
 constexpr double kBigBallRadius = 45;
+
+// The 19th ball is the last that falls; the 20th is the big ball.
+constexpr int kLastFallingBall = 19;
 
 // Balls are coloured by decade: 1..10 take the first colour, 71..80 the last.
 int colourFrame(int number) { return (number - 1) / 10; }
@@ -105,6 +109,34 @@ void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftsid
     else
         runtime.create(engine::Kind(kind::kBs, number),
                        leftside == 1 ? kLeftColumnX : kRightColumnX, kBallEntryY);
+}
+
+void settleTube(engine::Runtime& runtime) {
+    state::GameState& s = runtime.services().state;
+    int landed = 0;
+    for (int ordinal = 1; ordinal <= kLastFallingBall; ++ordinal) {
+        const double number = s.z[static_cast<std::size_t>(ordinal)];
+        if (number < 1 || number > 80)
+            break;
+        engine::Entity* ball =
+            runtime.find(std::string(kind::kBs) + std::to_string(static_cast<int>(number)));
+        if (ball == nullptr)
+            break;
+        const std::optional<engine::Box> box = ball->box();
+        const double height = box ? box->bottom - box->top : 0;
+        // Two balls to a row; a ball stops on the first step of its fall that reaches the top
+        // of the row under it.
+        const double surface = kStackTopRest.y - kRowHeight * ((ordinal - 1) / 2);
+        const double steps = std::floor((surface - height - kBallEntryY) / kFallPerFrame) + 1;
+        ball->setPosition(ball->x(), kBallEntryY + steps * kFallPerFrame);
+        ball->setMotion(0, 0);
+        s.hitball[static_cast<std::size_t>(number)] = 1;
+        ++landed;
+    }
+    s.falldown = landed;
+    const int rowsComplete = std::min(landed, kLastFallingBall - 1) / 2;
+    if (engine::Entity* top = runtime.find(kind::kFalseTop))
+        top->setPosition(kStackTopRest.x, kStackTopRest.y - kRowHeight * rowsComplete);
 }
 
 void emptyTube(engine::Runtime& runtime) {

@@ -62,6 +62,12 @@ public:
 // 20th shows at once as the big ball, the others fall in the column `leftside` names.
 void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside);
 
+// Brings every ball drawn so far (z[1..]) to where it comes to rest, as if each had fallen and
+// landed in turn: the balls still falling and the ones just placed stop on their rows, their
+// landings are counted and the stack top stands where the last landing leaves it. The big ball
+// is not moved.
+void settleTube(engine::Runtime& runtime);
+
 // Empties the tube before a new game: every falling ball goes, and the landing record and the
 // stack top are reset.
 void emptyTube(engine::Runtime& runtime);

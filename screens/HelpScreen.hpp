@@ -21,8 +21,8 @@ inline constexpr const char* kHelpParagraphs[] = {
 
 // The keys of play/KeyControls and the window's, in two lines under the paragraphs.
 inline constexpr const char* kHelpKeys =
-    "KEYS:  SPACE/ENTER Start   B Bet One   X Bet Max   E Erase   Q Quick Pick   S Speed#"
-    "ARROWS move over the board   M Mark   ESC Back   F11 or ALT+ENTER Full Screen";
+    "KEYS:  SPACE/ENTER Start   B Bet One   X Bet Max   E Erase   Q Quick Pick   S Speed   "
+    "A Autoplay#ARROWS move over the board   M Mark   ESC Back   F11 or ALT+ENTER Full Screen";
 
 class ControllerHelp final : public engine::Entity {
 public:

@@ -3,6 +3,7 @@
 #include "engine/FigureText.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/PressWord.hpp"
 #include "presentation/Decorations.hpp"
 #include "screens/Kinds.hpp"
 #include "state/GameState.hpp"
@@ -18,6 +19,10 @@ namespace {
 
 using platform::Align;
 using platform::FontRole;
+
+// The top of the welcome box's hint, below the box's centre: its capitals centre on the foot's
+// diamonds, 94 px below the centre.
+constexpr double kWelcomeHintTop = 83;
 
 constexpr const StatsLayout& kLayout = kStatsLayout;
 
@@ -138,6 +143,11 @@ void WelcomeBox::onDraw(platform::Canvas& canvas) {
                     kLayout.centreX, y() - 120);
     canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, kLayout.centreX,
                     y() - 88);
+    // A press anywhere on the box closes it: the hint says so in the word for the player's pointer.
+    const std::string hint =
+        std::string(platform::pressWord(runtime().services().input)) + " TO CONTINUE";
+    canvas.drawText(hint, FontRole::SmallBanner, colours.hint, Align::Centre, kLayout.centreX,
+                    y() + kWelcomeHintTop);
 }
 
 } // namespace screens

@@ -1,6 +1,7 @@
 #include "state/History.hpp"
 
 #include "platform/FileIo.hpp"
+#include "platform/Paths.hpp"
 #include "state/AtomicWrite.hpp"
 #include "state/DrawSeed.hpp"
 #include "state/SaveSeal.hpp"
@@ -21,14 +22,6 @@ constexpr std::string_view kSealPrefix = "; sealed ";
 // Far more than 50 lines of the longest game; anything larger is no file the game wrote.
 constexpr std::size_t kMaxHistoryBytes = 64 * 1024;
 constexpr std::array<int, 5> kDenominations = {1, 5, 10, 25, 50};
-
-std::string pathIn(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '/';
-    path += name;
-    return path;
-}
 
 std::string sealLine(std::string_view before) {
     std::array<char, 16> digits{};
@@ -170,7 +163,7 @@ bool readLine(std::string_view line, PlayedGame& game) {
 }
 
 History::History(platform::FileIo& io, std::string folder, platform::Log log)
-    : io_(io), folder_(std::move(folder)), path_(pathIn(folder_, kHistoryFileName)),
+    : io_(io), folder_(std::move(folder)), path_(platform::joinPath(folder_, kHistoryFileName)),
       log_(std::move(log)) {}
 
 void History::load() {
@@ -179,7 +172,7 @@ void History::load() {
     if (!io_.listFolder(folder_, names))
         for (const std::string& name : names)
             if (isTemporary(name))
-                io_.unlink(pathIn(folder_, name));
+                io_.unlink(platform::joinPath(folder_, name));
 
     std::string bytes;
     const std::error_code error = io_.readFile(path_, kMaxHistoryBytes, bytes);

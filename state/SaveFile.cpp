@@ -1,6 +1,7 @@
 #include "state/SaveFile.hpp"
 
 #include "platform/FileIo.hpp"
+#include "platform/Paths.hpp"
 #include "state/AtomicWrite.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveSeal.hpp"
@@ -91,14 +92,6 @@ const KeyInfo& infoOf(SaveKey key) {
     const auto index = static_cast<std::size_t>(key);
     assert(index < kKeys.size());
     return kKeys[index];
-}
-
-std::string pathIn(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '/';
-    path += name;
-    return path;
 }
 
 // A value as the log quotes it: bytes that are not printable ASCII as \xNN, long texts cut.
@@ -285,9 +278,10 @@ SaveKey ball10HitsKey(int hits) {
 
 struct SaveFile::Impl {
     Impl(platform::FileIo& files, std::string saveFolder, platform::Log lines)
-        : io(files), folder(std::move(saveFolder)), mainPath(pathIn(folder, kSaveFileName)),
-          backupPath(pathIn(folder, kBackupFileName)), log(std::move(lines)),
-          commitPath(pathIn(folder, kSaveFileName)), commitFolder(folder) {}
+        : io(files), folder(std::move(saveFolder)),
+          mainPath(platform::joinPath(folder, kSaveFileName)),
+          backupPath(platform::joinPath(folder, kBackupFileName)), log(std::move(lines)),
+          commitPath(platform::joinPath(folder, kSaveFileName)), commitFolder(folder) {}
 
     platform::FileIo& io;
     std::string folder;
@@ -325,10 +319,10 @@ struct SaveFile::Impl {
     void removeStaleTemporaries(const std::string& inFolder, const std::string& of) {
         std::vector<std::string> names;
         if (io.listFolder(inFolder, names))
-            names = {baseName(io.temporaryPathFor(pathIn(inFolder, of))), of + ".tmp"};
+            names = {baseName(io.temporaryPathFor(platform::joinPath(inFolder, of))), of + ".tmp"};
         for (const std::string& name : names)
-            if (isTemporaryOf(name, of) && io.exists(pathIn(inFolder, name)))
-                io.unlink(pathIn(inFolder, name));
+            if (isTemporaryOf(name, of) && io.exists(platform::joinPath(inFolder, name)))
+                io.unlink(platform::joinPath(inFolder, name));
     }
 
     // `of`.tmp, or `of`.<process number>.tmp.
@@ -402,7 +396,7 @@ struct SaveFile::Impl {
 
 SaveFile::SaveFile(platform::FileIo& io, std::string folder, platform::Log log)
     : impl_(std::make_unique<Impl>(io, folder, std::move(log))),
-      path_(pathIn(folder, kSaveFileName)) {}
+      path_(platform::joinPath(folder, kSaveFileName)) {}
 
 SaveFile::~SaveFile() = default;
 

@@ -1,6 +1,7 @@
 #include "state/Settings.hpp"
 
 #include "platform/FileIo.hpp"
+#include "platform/Paths.hpp"
 #include "state/AtomicWrite.hpp"
 #include "state/IniDocument.hpp"
 #include "state/SaveSeal.hpp"
@@ -27,14 +28,6 @@ std::string sealFor(std::string_view body) {
     char line[32];
     std::snprintf(line, sizeof line, "%08x", static_cast<unsigned>(crc32(body)));
     return std::string(kSealPrefix) + line;
-}
-
-std::string joined(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\')
-        path += '/';
-    path += name;
-    return path;
 }
 
 // A whole number in [low, high] at `key`, else none.
@@ -104,7 +97,7 @@ Settings settingsFrom(std::string_view bytes) {
 }
 
 SettingsFile::SettingsFile(platform::FileIo& io, std::string folder, platform::Log log)
-    : io_(io), folder_(std::move(folder)), path_(joined(folder_, kSettingsFileName)),
+    : io_(io), folder_(std::move(folder)), path_(platform::joinPath(folder_, kSettingsFileName)),
       log_(std::move(log)) {}
 
 const Settings& SettingsFile::load() {

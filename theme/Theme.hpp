@@ -52,8 +52,10 @@ struct DialogPanels {
     // The game's message box. A theme whose panel is not in the sprite manifest shows the
     // standard theme's.
     std::string_view message;
-    std::string_view welcome; // the new player's welcome on the statistics screen
-    std::string_view rating;  // the title's rating prompt
+    std::string_view welcome;  // the new player's welcome on the statistics screen
+    std::string_view rating;   // the title's rating prompt
+    std::string_view autoplay; // the game screen's autoplay chooser
+    std::string_view odds;     // the game screen's odds panel
 };
 
 // The game screen's head-up display and board.
@@ -90,6 +92,7 @@ struct HelpPalette {
 struct DialogPalette {
     platform::Color heading;      // the welcome box's and the rating prompt's first line
     platform::Color text;         // their message
+    platform::Color hint;         // the welcome box's TAP (or CLICK) TO CONTINUE
     platform::Color caption;      // the rating prompt's YES and NO
     platform::Color messageText;  // the message box's text
     platform::Color messageShade; // laid over the whole screen under the message box

@@ -26,7 +26,9 @@ const std::vector<Theme>& table() {
                     .crown = {.sprite = assets::sprite::sCrown, .animationSpeed = 1},
                     .panels = {.message = assets::sprite::sMessageBox,
                                .welcome = assets::sprite::sWelcomeBox,
-                               .rating = assets::sprite::sRatingBox},
+                               .rating = assets::sprite::sRatingBox,
+                               .autoplay = assets::sprite::sAutoPanel,
+                               .odds = assets::sprite::sOddsPanel},
                     .palette =
                         {
                             .hud =
@@ -52,6 +54,7 @@ const std::vector<Theme>& table() {
                                      .surge = {0x9F, 0xD4, 0xFF, 0xFF}},
                             .dialog = {.heading = {0xFF, 0xD8, 0x6B, 0xFF},
                                        .text = {0xFF, 0xF6, 0xE0, 0xFF},
+                                       .hint = {0xFF, 0xF0, 0xB0, 0xFF},
                                        .caption = {0xFF, 0xF6, 0xE0, 0xFF},
                                        .messageText = {0xFF, 0xF6, 0xE0, 0xFF},
                                        .messageShade = {0, 0, 0, 150}},
@@ -79,7 +82,8 @@ const std::vector<Theme>& table() {
                                          {"StartRoll", assets::sprite::sStartRollHorror},
                                          {"SpeedPick", assets::sprite::sSpeedPickHorror},
                                          {"HomeButton", assets::sprite::sHomeButtonHorror},
-                                         {"OpenButtonLong", assets::sprite::sOpenButtonLongHorror}},
+                                         {"OpenButtonLong", assets::sprite::sOpenButtonLongHorror},
+                                         {"AutoControl", assets::sprite::sAutoControlHorror}},
                              .decorations = {{.kind = "GhostHouse",
                                               .sprite = assets::sprite::sGhostHouse,
                                               .animationSpeed = 0.1,
@@ -94,7 +98,9 @@ const std::vector<Theme>& table() {
                     .crown = {.sprite = assets::sprite::sAlien, .animationSpeed = 1},
                     .panels = {.message = assets::sprite::sMessageBoxHorror,
                                .welcome = assets::sprite::sWelcomeBoxHorror,
-                               .rating = assets::sprite::sRatingBoxHorror},
+                               .rating = assets::sprite::sRatingBoxHorror,
+                               .autoplay = assets::sprite::sAutoPanelHorror,
+                               .odds = assets::sprite::sOddsPanelHorror},
                     .palette =
                         {
                             .hud =
@@ -121,6 +127,7 @@ const std::vector<Theme>& table() {
                             // The dialogs are dark slabs trimmed in slime green.
                             .dialog = {.heading = {0x7C, 0xFC, 0x00, 0xFF},
                                        .text = {0xED, 0xE6, 0xD6, 0xFF},
+                                       .hint = {0xED, 0xE6, 0xD6, 0xFF},
                                        .caption = {0xED, 0xE6, 0xD6, 0xFF},
                                        .messageText = {0xED, 0xE6, 0xD6, 0xFF},
                                        .messageShade = {0, 0, 0, 150}},

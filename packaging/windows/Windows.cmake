@@ -3,8 +3,9 @@
 #   SDL2.dll, SDL2_image.dll,       the SDL libraries it loads; the C++ runtime and winpthread
 #   SDL2_ttf.dll, SDL2_mixer.dll    are linked into the program
 #   assets/                         the built asset folder, where the program looks beside itself
-#   licences/                       each library's licence (from its install prefix's
-#                                   share/licenses) and fonts/, the shipped fonts' licences
+#   licences/                       LICENSE.txt, the game's own; each library's licence (from its
+#                                   install prefix's share/licenses) and fonts/, the shipped
+#                                   fonts' licences
 #   README.txt                      what the folder holds and where the save file goes
 # Included by cmake/Install.cmake when the target is Windows.
 
@@ -91,6 +92,17 @@ else()
 endif()
 install(DIRECTORY ${SURGE_KENO_ASSET_DIR}/fonts/licences/ DESTINATION licences/fonts)
 
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt
+               NEWLINE_STYLE CRLF)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/LICENSE.txt DESTINATION licences)
+
 configure_file(${surge_windows_packaging}/README.txt.in ${CMAKE_BINARY_DIR}/packaging/README.txt
                NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/README.txt DESTINATION .)
+
+# The installer's script, made into an installer from the installed folder by makensis
+# (scripts/build-windows).
+if(surge_windows_ico)
+    configure_file(${surge_windows_packaging}/installer.nsi.in
+                   ${CMAKE_BINARY_DIR}/packaging/installer.nsi @ONLY)
+endif()

@@ -16,6 +16,7 @@ public:
     }
 
     bool pointerDown() const override { return held_; }
+    Pointer pointer() const override { return pointer_; }
 
     // A tap: pressed and released before the next poll.
     void pressAt(double x, double y) { queued_.push_back({InputEvent::Type::Press, x, y}); }
@@ -28,10 +29,13 @@ public:
     void pressBack() { queued_.push_back({InputEvent::Type::Back, 0, 0}); }
     void requestQuit() { queued_.push_back({InputEvent::Type::Quit, 0, 0}); }
     void pressKey(Key key) { queued_.push_back({InputEvent::Type::Key, 0, 0, key}); }
+    // What the player points with from now on (a mouse until told otherwise).
+    void usePointer(Pointer pointer) { pointer_ = pointer; }
 
 private:
     std::vector<InputEvent> queued_;
     bool held_ = false;
+    Pointer pointer_ = Pointer::Mouse;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // Reading the game's asset files through SDL, which also reaches into an Android package.
 #pragma once
 
+#include "platform/Paths.hpp"
 #include "platform/SpriteManifest.hpp"
 
 #include <optional>
@@ -9,8 +10,7 @@
 
 namespace platform::sdl {
 
-// `folder` and `name` joined with one '/' between them; an empty folder leaves `name` alone.
-std::string joinPath(std::string_view folder, std::string_view name);
+using platform::joinPath;
 
 // The whole file as bytes, or nothing when it cannot be opened or read.
 std::optional<std::string> readAssetFile(const std::string& path);

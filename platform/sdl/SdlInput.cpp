@@ -8,6 +8,10 @@
 #include <array>
 #include <optional>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -108,9 +112,24 @@ bool take(std::atomic<int>& held) {
     return false;
 }
 
+// Whether the device's main pointer is a finger, before any press says so: phones and tablets,
+// and a browser that reports a coarse primary pointer (a phone's or a tablet's). A desktop
+// answers no even with a touch screen: the mouse is its main pointer until a touch is seen.
+bool touchFirstDevice() {
+#if defined(__ANDROID__) || (defined(__APPLE__) && TARGET_OS_IPHONE)
+    return true;
+#elif defined(__EMSCRIPTEN__)
+    return EM_ASM_INT({
+               return window.matchMedia && matchMedia("(pointer: coarse)").matches ? 1 : 0;
+           }) != 0;
+#else
+    return false;
+#endif
+}
+
 } // namespace
 
-SdlInput::SdlInput() {
+SdlInput::SdlInput() : touchSeen_(touchFirstDevice()) {
     // SDL grabs the pointer at every press and lets it go at every release, each a round trip
     // to an X server: under a flood of clicks that alone keeps SDL's pump from ever finishing,
     // and the game only reads presses, which need no grab.
@@ -134,6 +153,10 @@ bool SdlInput::admit(const SDL_Event& event) {
         quitAsked_ = true;
         return true;
     }
+    // SDL makes a mouse press of every touch as well, marked with SDL_TOUCH_MOUSEID.
+    if (event.type == SDL_FINGERDOWN ||
+        (event.type == SDL_MOUSEBUTTONDOWN && event.button.which == SDL_TOUCH_MOUSEID))
+        touchSeen_ = true;
     if (isPress(event))
         return take(pressesHeld_);
     if (isBack(event))

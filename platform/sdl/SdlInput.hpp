@@ -40,6 +40,9 @@ public:
     // Read from SDL's own record of the buttons, which it keeps for the releases its filter
     // drops; a touch counts, as SDL presses the left button for it.
     bool pointerDown() const override { return pointerDown_; }
+    // Touch on a phone, a tablet or a browser whose main pointer is coarse, and anywhere from the
+    // first touch on; the mouse otherwise.
+    Pointer pointer() const override { return touchSeen_ ? Pointer::Touch : Pointer::Mouse; }
 
 private:
     // SDL's event filter, run as each event is made, on the thread that makes it.
@@ -50,6 +53,7 @@ private:
     std::atomic<int> pressesHeld_{0}; // admitted since the last poll
     std::atomic<int> backsHeld_{0};
     std::atomic<int> keysHeld_{0};
+    std::atomic<bool> touchSeen_;
     bool pointerDown_ = false;
 };
 

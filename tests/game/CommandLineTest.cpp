@@ -33,6 +33,15 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(options->theme, 2);
     EXPECT_EQ(options->quitAfter, 1);
     EXPECT_FALSE(options->help);
+    EXPECT_FALSE(options->version);
+}
+
+TEST(CommandLine, VersionNamesTheProjectsVersion) {
+    fakeEnvironment = {};
+    std::string error;
+    EXPECT_TRUE(parse({"--version"}, error)->version);
+    EXPECT_EQ(app::versionLine(), "Surge Keno " SURGE_TEST_VERSION "\n");
+    EXPECT_NE(app::usage().find("--version"), std::string::npos);
 }
 
 TEST(CommandLine, EnvironmentPointsTheSaveFolderAndTheArgumentWins) {

@@ -55,6 +55,7 @@ public:
     // The same, with the pointer kept down until release().
     void hold(std::string_view kind);
     void release() { input_.release(); }
+    void usePointer(platform::Pointer pointer) { input_.usePointer(pointer); }
     // Steps until no win's count-up runs.
     void waitOutWinCount();
     void pressAt(double x, double y);
@@ -72,6 +73,7 @@ public:
     state::GameState& state() { return game_->state(); }
     state::SettingsFile& settings() { return game_->settings(); }
     const play::Round& round() const { return game_->round(); }
+    play::Round& round() { return game_->round(); }
     const state::History& history() const { return game_->history(); }
     play::Phase phase() const { return game_->round().phase(); }
     engine::Runtime& runtime() { return game_->runtime(); }

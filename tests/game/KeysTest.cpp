@@ -191,16 +191,31 @@ TEST(Keys, TheWholeGameIsPlayedWithoutAPointer) {
     EXPECT_EQ(game.screen(), state::kTitleScreen);
 }
 
-TEST(Keys, TheAutoplayKeyDoesNothingUntilAutoplayIsGivenIt) {
-    GameHost game;
-    game.startOnGameScreen(100);
-    game.press(play::kind::kBetOne);
-    game.pressSpot(3);
-    game.pressSpot(4);
-    const std::string before = whatHappened(game);
-    game.pressKey(Key::A);
-    game.step(30);
-    EXPECT_EQ(whatHappened(game), before);
+// The autoplay key does what a press on the AUTO control does: before a game it opens the
+// chooser, during a draw started by hand it shows the result at once.
+TEST(Keys, TheAutoplayKeyDoesWhatAPressOnAutoDoes) {
+    for (const bool drawing : {false, true}) {
+        SCOPED_TRACE(drawing ? "during a draw" : "before a game");
+        GameHost clicked;
+        GameHost keyed;
+        for (GameHost* game : {&clicked, &keyed}) {
+            game->startOnGameScreen(100);
+            game->press(play::kind::kBetOne);
+            game->pressSpot(3);
+            game->pressSpot(4);
+            if (drawing) {
+                game->press(play::kind::kStartRoll);
+                game->step(60);
+            }
+        }
+        clicked.press(play::kind::kAutoControl);
+        keyed.pressKey(Key::A);
+        EXPECT_EQ(keyed.exists(play::kind::kAutoChooser), !drawing);
+        EXPECT_EQ(clicked.exists(play::kind::kAutoChooser), !drawing);
+        clicked.step(400);
+        keyed.step(400);
+        EXPECT_EQ(whatHappened(clicked), whatHappened(keyed));
+    }
 }
 
 TEST(Keys, EnterAnswersTheMessageBoxAndNothingBehindIt) {

@@ -284,6 +284,19 @@ TEST(Stats, FirstVisitGrantsOneHundredAndWelcomesOnce) {
     EXPECT_EQ(game.state().credit, 100);
 }
 
+TEST(Stats, TheWelcomeBoxSaysHowToCloseItInTheWordOfThePlayersPointer) {
+    for (const auto& [pointer, hint] : {std::pair{platform::Pointer::Mouse, "CLICK TO CONTINUE"},
+                                        std::pair{platform::Pointer::Touch, "TAP TO CONTINUE"}}) {
+        GameHost game;
+        game.usePointer(pointer);
+        game.start();
+        game.press("Play");
+        game.step();
+        ASSERT_TRUE(game.exists("MessageBox"));
+        EXPECT_TRUE(game.drewText(hint)) << hint;
+    }
+}
+
 TEST(Stats, ANegativeLaunchCountIsNeitherCountedNorGrantedOver) {
     testing_support::TempFolder folder;
     writeSave(folder, "[prefs]\nfirstlaunch=-1\n[fakemoney]\ncredit=5000\n");

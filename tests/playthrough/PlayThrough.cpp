@@ -8,6 +8,7 @@
 #include "platform/Random.hpp"
 #include "platform/headless/HeadlessShell.hpp"
 #include "platform/sdl/SdlAudio.hpp"
+#include "play/AutoChooser.hpp"
 #include "play/GameRules.hpp"
 #include "play/Paytable.hpp"
 #include "play/Round.hpp"
@@ -125,9 +126,13 @@ private:
     void pressErase();
     void pressQuickPick(int spots);
     bool startGame();
-    void finishGame();
+    // Sees the game being drawn through; with `skipAt`, presses the tube once that many balls
+    // are in, for the whole result at once.
+    void finishGame(std::optional<int> skipAt = std::nullopt);
     void waitOutWinCount();
-    void probeDuringDraw();
+    bool probeDuringDraw();
+    void autoplayGames();
+    void clickAt(const engine::Box& target, const std::string& what);
     void abandonGame(int balls);
     void checkBalance(const std::string& when);
     std::vector<int> randomNumbers(int count);
@@ -177,6 +182,9 @@ private:
     int musicPresses_ = 0;
     int homePresses_ = 0;
     int surgeWins_ = 0;
+    int autoplays_ = 0;
+    int autoplayedGames_ = 0; // played besides the games the run asks for
+    int skips_ = 0;
     int ratingAnswers_ = 0;
     std::array<int, 2> backKeys_{}; // Escape, Backspace
     std::set<int> speedsPlayed_;
@@ -217,7 +225,7 @@ void Player::run() {
             burnAt = gamesPlayed_ + 1;
         titleVisit();
         enterGame();
-        while (gamesPlayed_ < target) {
+        while (gamesPlayed_ - autoplayedGames_ < target) {
             if (gamesPlayed_ == burnAt && !burning_) {
                 burnAt = -1;
                 burning_ = true;
@@ -251,16 +259,17 @@ void Player::run() {
     covered(homePresses_ > 0 && backKeys_[0] > 0 && backKeys_[1] > 0,
             "used HOME, Escape and Backspace");
     covered(ratingAnswers_ == 1, "answered the rating prompt exactly once");
+    covered(autoplays_ > 0 && skips_ > 0, "used autoplay and the instant result");
 }
 
 void Player::printSummary() const {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
-    std::printf("seed %llu: %d games over %d runs (%d left during the draw, %d Surge wins), "
-                "%d low-credit grants, %d quick picks, %ld frames in %.1f s (%.3f ms a frame); "
-                "final balance $%s\n",
+    std::printf("seed %llu: %d games over %d runs (%d left during the draw, %d Surge wins, %d by "
+                "autoplay, %d shown at once), %d low-credit grants, %d quick picks, %ld frames in "
+                "%.1f s (%.3f ms a frame); final balance $%s\n",
                 static_cast<unsigned long long>(seed_), gamesPlayed_, kLaunches, abandoned_,
-                surgeWins_, grants_, quickPicks_, frames_, seconds,
+                surgeWins_, autoplayedGames_, skips_, grants_, quickPicks_, frames_, seconds,
                 frames_ > 0 ? seconds * 1000 / static_cast<double>(frames_) : 0.0,
                 number(tally_.expected(Key::credit)).c_str());
 }
@@ -574,6 +583,10 @@ void Player::playGame() {
         press("OpenButtonLong");
         check(s().showcredits == (unit == 1 ? 2 : 1), "the balance button did not switch units");
     }
+    if (!burning_ && autoplays_ == 0 && launchNumber_ >= 2 && !tally_.grantDue()) {
+        autoplayGames();
+        return;
+    }
     const int speed = static_cast<int>(s().speedpick);
     const bool granted = startGame();
     if (granted)
@@ -823,19 +836,27 @@ bool Player::startGame() {
     return grantDue;
 }
 
-void Player::finishGame() {
+void Player::finishGame(std::optional<int> skipAt) {
     const int speed = static_cast<int>(s().speedpick);
     const int interval = intervalFrames(speed);
     const int probeAt = chance(6) ? interval * between(1, 19) + 2 : -1;
     std::array<int, 20> balls{};
     bool seenBalls = false;
+    bool skipped = false;
     int elapsed = 0;
     while (s().ispicking == 1) {
         check(elapsed < 21 * interval + kRepeatAllowance + 10, "the game never ended");
-        if (elapsed == probeAt)
-            probeDuringDraw();
-        else
+        if (elapsed == probeAt && !skipped) {
+            skipped = probeDuringDraw();
+        } else if (skipAt && !skipped && s().marked == *skipAt && s().gameover == 0) {
+            const double marks = s().numberspicked;
+            press("TubeArea");
+            check(s().marked == 20 && s().numberspicked == marks,
+                  "a press on the tube did not put every remaining ball in at once");
+            skipped = true;
+        } else {
             step();
+        }
         ++elapsed;
         if (!seenBalls && s().gameover == 1 && s().ispicking == 1) {
             // The frame between the last draw tick and the evaluation holds the whole draw.
@@ -847,7 +868,8 @@ void Player::finishGame() {
     check(seenBalls, "the evaluation came without the closing tick");
     check(runtime().exists("Crown"), "no end-of-game marker");
     const int fewest = 21 * interval + 1;
-    check(elapsed >= fewest && elapsed <= fewest + kRepeatAllowance,
+    skips_ += skipped ? 1 : 0;
+    check((skipped || elapsed >= fewest) && elapsed <= fewest + kRepeatAllowance,
           "the game took " + std::to_string(elapsed) + " frames at speed " + std::to_string(speed) +
               ", expected " + std::to_string(fewest) + " and a few");
 
@@ -909,24 +931,73 @@ void Player::finishGame() {
     resultOnShow_ = true;
 }
 
-// A press that must change nothing while the balls are drawn: START again or a spot.
-void Player::probeDuringDraw() {
+// A press while the balls are drawn: START again changes nothing; a spot marks nothing and shows
+// the whole result at once. True when the result was shown at once.
+bool Player::probeDuringDraw() {
     const double credit = s().credit;
-    const double marked = s().marked;
     if (chance(50)) {
         press("StartRoll");
         check(s().credit == credit && s().ispicking == 1, "START took a press during the draw");
-    } else {
-        const int k = between(1, 80);
-        const double before = s().n[static_cast<std::size_t>(k)];
-        const double ball = marked;
-        press("Normal" + std::to_string(k));
-        // The frame of the press may draw a ball onto that very spot.
-        check(s().n[static_cast<std::size_t>(k)] == before || s().marked != ball,
-              "a spot took a press during the draw");
-        check(s().numberspicked == static_cast<double>(marks_.size()),
-              "the marks changed during the draw");
+        return false;
     }
+    press("Normal" + std::to_string(between(1, 80)));
+    check(s().numberspicked == static_cast<double>(marks_.size()),
+          "the marks changed during the draw");
+    check(s().marked == 20 || s().gameover == 1,
+          "a press on the board did not put every remaining ball in at once");
+    return true;
+}
+
+void Player::clickAt(const engine::Box& target, const std::string& what) {
+    const LogicalPoint landed =
+        launch_->click((target.left + target.right) / 2, (target.top + target.bottom) / 2);
+    check(target.contains(landed.x, landed.y), "the click on " + what + " landed at (" +
+                                                   std::to_string(landed.x) + ", " +
+                                                   std::to_string(landed.y) + ")");
+    step();
+}
+
+// Autoplay: five games chosen in the AUTO control's chooser, each checked as a game started by
+// hand is, one of them shown at once with a press on the tube.
+void Player::autoplayGames() {
+    using Does = play::AutoChooser::Target::Does;
+    press("AutoControl");
+    const auto* chooser = dynamic_cast<const play::AutoChooser*>(runtime().find("AutoChooser"));
+    check(chooser != nullptr, "AUTO did not open its chooser");
+    const auto choice = [&](Does does, int value, const std::string& what) {
+        for (const auto& target : chooser->targets())
+            if (target.does == does && target.value == value) {
+                clickAt(target.box, what);
+                return;
+            }
+        check(false, "the chooser has no " + what);
+    };
+    choice(Does::Games, 5, "5 games");
+    choice(Does::StopAtWin, 0, "OFF for big wins");
+    choice(Does::StopOnSurge, 0, "OFF for Surge wins");
+    choice(Does::Go, 0, "GO");
+    check(!runtime().exists("AutoChooser"), "GO left the chooser open");
+    const play::Autoplay& autoplay = launch_->game().round().autoplay();
+    const int skipIn = between(1, 5);
+    int games = 0;
+    while (true) {
+        for (int waited = 0; s().ispicking != 1 && autoplay.running(); ++waited) {
+            check(waited < 600, "autoplay never started its next game");
+            step();
+        }
+        if (s().ispicking != 1)
+            break;
+        ++games;
+        check(games <= 5, "autoplay played more than its five games");
+        check(!runtime().messageShowing(), "autoplay started a game that needed the grant");
+        tally_.gameStarted(bet_, static_cast<int>(s().denom), false);
+        checkBalance("after autoplay's START");
+        finishGame(games == skipIn ? std::optional<int>(between(0, 19)) : std::nullopt);
+    }
+    check(games == 5 || (tally_.grantDue() && autoplay.lastStop() == play::AutoplayStop::LowCredit),
+          "autoplay stopped after " + std::to_string(games) + " games");
+    ++autoplays_;
+    autoplayedGames_ += games;
 }
 
 void Player::abandonGame(int balls) {

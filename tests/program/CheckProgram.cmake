@@ -1,5 +1,6 @@
 # Runs the real program once and checks what it did. Called by CTest with:
 #   -DGAME=<surge-keno> -DASSETS=<asset folder> -DWORK=<scratch folder> -DCASE=<name>
+#   -DVERSION=<the project's version>
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(ENV{SDL_VIDEODRIVER} dummy)
@@ -26,6 +27,9 @@ if(CASE STREQUAL "help")
     expect("--help must succeed" rc EQUAL 0)
     string(FIND "${out}" "--screenshot FILE" found)
     expect("--help lists the options" found GREATER -1)
+    run(--version)
+    expect("--version must succeed" rc EQUAL 0)
+    expect("--version names the game's version" out STREQUAL "Surge Keno ${VERSION}\n")
 elseif(CASE STREQUAL "screenshot")
     # A screenshot shows the player's own record and changes nothing: the save folder comes out
     # byte for byte as it went in, whatever the screen (the statistics would grant a new player

@@ -1,5 +1,6 @@
 #include "visual/Scenes.hpp"
 
+#include "play/AutoChooser.hpp"
 #include "play/Round.hpp"
 #include "presentation/WinShow.hpp"
 #include "support/DrawPrediction.hpp"
@@ -31,6 +32,16 @@ void markAndBet(SceneDriver& driver, const std::vector<int>& marks, int bet) {
         driver.press("BetOne");
     for (int k : marks)
         driver.pressSpot(k);
+}
+
+// Presses the autoplay chooser's choice that does `does` with `value`.
+void pressChoice(SceneDriver& driver, play::AutoChooser::Target::Does does, int value = 0) {
+    const auto* chooser =
+        static_cast<const play::AutoChooser*>(driver.game().runtime().find("AutoChooser"));
+    if (chooser == nullptr)
+        throw std::runtime_error("the autoplay chooser is not open");
+    const auto at = chooser->centreOf(does, value);
+    driver.pressAt(at->x, at->y);
 }
 
 void untilDrawn(SceneDriver& driver) {
@@ -114,6 +125,50 @@ std::vector<Scene> themed(int theme) {
         markAndBet(d, game_tests::marksFor(draw, 5, 2, false), 2);
         d.press("StartRoll");
         d.step(3);
+    });
+    using Does = play::AutoChooser::Target::Does;
+    add("game-auto-chooser", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 6, 2, false), 2);
+        d.press("AutoControl");
+        pressChoice(d, Does::Games, 25);
+        pressChoice(d, Does::StopAtWin, 50);
+        pressChoice(d, Does::StopOnSurge, 1);
+        d.step(8);
+    });
+    add("game-autoplay", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 6, 2, false), 2);
+        d.press("AutoControl");
+        pressChoice(d, Does::Games, 10);
+        pressChoice(d, Does::Go);
+        d.step(12 * 8 + 4);
+    });
+    add("game-draw-skip", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+        d.press("StartRoll");
+        d.step(12 * 6 + 4);
+    });
+    add("game-skipped", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 4);
+        d.press("StartRoll");
+        d.step(12 * 6 + 4);
+        d.press("AutoControl");
+        d.step(3);
+    });
+    add("game-odds", "", [draw](SceneDriver& d) {
+        enterGame(d);
+        markAndBet(d, game_tests::marksFor(draw, 8, 4, false), 3);
+        d.press("PayoutBox");
+        d.step(4);
+    });
+    add("game-odds-unmarked", "", [](SceneDriver& d) {
+        enterGame(d);
+        d.press("BetOne");
+        d.press("PayoutBox");
+        d.step(4);
     });
     add("game-history-empty", "", [](SceneDriver& d) {
         enterGame(d);

@@ -12,6 +12,7 @@ import sys
 sys.dont_write_bytecode = True  # leave no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import autoplay  # noqa: E402
 import balls  # noqa: E402
 import board  # noqa: E402
 import controls  # noqa: E402
@@ -105,6 +106,15 @@ ART = {
     # The title's sound buttons beside the music switch.
     "sEffects": sound_buttons.effects,
     "sVolume": sound_buttons.volume,
+    # Autoplay, the instant result and the odds on the game screen.
+    "sAutoControl": autoplay.auto_control,
+    "sAutoControlHorror": autoplay.auto_control_horror,
+    "sAutoChip": autoplay.auto_chip,
+    "sAutoPanel": autoplay.auto_panel,
+    "sAutoPanelHorror": autoplay.auto_panel_horror,
+    "sOddsPanel": autoplay.odds_panel,
+    "sOddsPanelHorror": autoplay.odds_panel_horror,
+    "sTubeArea": autoplay.tube_area,
 }
 
 if __name__ == "__main__":

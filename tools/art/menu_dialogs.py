@@ -11,13 +11,13 @@ same places for the texts. The game writes the texts, so the panel stays calm wh
 - sDialogButton, 160 x 56, origin at its centre: a ruby button without a caption; the game writes
   YES or NO over its centre. Frame 0 at rest, 1 pressed.
 - sWelcomeBox, 520 x 300, origin at its centre, shown at (512, 320): a heading at y 30 and five
-  lines from y 62 to about 175 (Standard font, 22 px a line); TAP TO CONTINUE is part of the art,
-  at its bottom, since a tap anywhere on the box closes it.
+  lines from y 62 to about 175 (Standard font, 22 px a line). At its foot the game writes
+  TAP TO CONTINUE or CLICK TO CONTINUE, by the player's pointer, centred on y 244 between two
+  gold diamonds, which leave the longer of the two room.
 """
 
 from dialog import ruby_button_rim
-from kit import (BONE, GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, PUMPKIN, SLIME, caption, chip_inlays,
-                 elliptic)
+from kit import GOLD, GOLD_DEEP, GOLD_LIGHT, IVORY, PUMPKIN, SLIME, chip_inlays, elliptic
 from slab import slab_panel
 from svg import Svg, circle, ellipse, f, path, polygon, rect, rounded_rect, star
 from title_backgrounds import pumpkin
@@ -25,6 +25,9 @@ from title_backgrounds import pumpkin
 RATING_W, RATING_H = 560, 330
 BUTTON_W, BUTTON_H = 160, 56
 WELCOME_W, WELCOME_H = 520, 300
+# The diamonds either side of the welcome box's hint, this far from its centre: CLICK TO CONTINUE
+# in the SmallBanner role is about 140 px wide.
+HINT_DIAMOND_DX = 92
 
 
 def _gold(svg, top, bottom):
@@ -168,8 +171,8 @@ def dialog_button():
 
 def welcome_box():
     svg = Svg(WELCOME_W, WELCOME_H, "The welcome box: violet glass in a gold frame, chips, and "
-                                    "TAP TO CONTINUE (tools/art/menu_dialogs.py; letters: Bebas "
-                                    "Neue, OFL)")
+                                    "room for the game's hint at its foot "
+                                    "(tools/art/menu_dialogs.py)")
     cx = WELCOME_W / 2
     # The frame reaches the sprite's top, so it hides the statistics row just under it.
     fx, fy, fw, fh, fr = _panel(svg, WELCOME_W, WELCOME_H, 26, 110, top=1)
@@ -180,10 +183,8 @@ def welcome_box():
     for sx, colours in [(cx - 160, ["#D7263D", "#2A4FD0", "#1E9A50", "#D7263D"]),
                         (cx + 160, ["#1E9A50", "#D7263D", "#2A4FD0", "#F07A18"])]:
         _chip_stack(svg, sx, 252, colours)
-    caption(svg, "TAP TO CONTINUE", cx, 244, 19, fill=GOLD_LIGHT, outline="#0E0A28",
-            outline_width=2.4, shadow_opacity=0.5, tracking=2.4)
     for side in (-1, 1):
-        px = cx + side * 80
+        px = cx + side * HINT_DIAMOND_DX
         svg.add(path(polygon([(px, 240), (px + 4, 244), (px, 248), (px - 4, 244)]), fill=GOLD,
                      fill_opacity=0.85))
     return svg
@@ -191,8 +192,8 @@ def welcome_box():
 
 def welcome_box_horror():
     svg = Svg(WELCOME_W, WELCOME_H, "The welcome box, Horror: a grave-stone slab trimmed in slime "
-                                    "green, pumpkins, and TAP TO CONTINUE (tools/art/"
-                                    "menu_dialogs.py; letters: Bebas Neue, OFL)")
+                                    "green, pumpkins, and room for the game's hint at its foot "
+                                    "(tools/art/menu_dialogs.py)")
     cx = WELCOME_W / 2
     # The frame reaches the sprite's top, so it hides the statistics row just under it.
     slab_panel(svg, 10, 1, WELCOME_W - 20, WELCOME_H - 15, 26, cx, 110)
@@ -201,10 +202,8 @@ def welcome_box_horror():
     for sx in (cx - 160, cx + 160):
         svg.add(ellipse(sx + 1, 258, 20, 5, fill="#000000", fill_opacity=0.45))
         pumpkin(svg, sx, 244, 16)
-    caption(svg, "TAP TO CONTINUE", cx, 244, 19, fill=BONE, outline="#05020A",
-            outline_width=2.4, shadow_opacity=0.5, tracking=2.4)
     for side in (-1, 1):
-        px = cx + side * 80
+        px = cx + side * HINT_DIAMOND_DX
         svg.add(path(polygon([(px, 240), (px + 4, 244), (px, 248), (px - 4, 244)]), fill=SLIME,
                      fill_opacity=0.85))
     return svg

@@ -147,6 +147,32 @@ TEST_F(SdlInputTest, ATapIsOnePressAndOnlyTheLeftButtonPresses) {
     EXPECT_EQ(events[0].y, 100);
 }
 
+TEST_F(SdlInputTest, TheMouseIsThePointerUntilTheFirstTouchHoweverSdlReportsIt) {
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.5F;
+    finger.tfinger.y = 0.5F;
+    for (const bool byFinger : {true, false}) {
+        input_.emplace();
+        EXPECT_EQ(input_->pointer(), platform::Pointer::Mouse) << "a desktop starts on the mouse";
+        pushButton(100, 100);
+        poll();
+        EXPECT_EQ(input_->pointer(), platform::Pointer::Mouse);
+        if (byFinger) {
+            SDL_Event event = finger;
+            SDL_PushEvent(&event);
+        } else {
+            // SDL's own mouse press for a touch, with the touch's mouse id.
+            pushButton(100, 100, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+        }
+        poll();
+        EXPECT_EQ(input_->pointer(), platform::Pointer::Touch) << byFinger;
+        pushButton(100, 100);
+        poll();
+        EXPECT_EQ(input_->pointer(), platform::Pointer::Touch) << "a touch screen stays one";
+    }
+}
+
 TEST_F(SdlInputTest, BackspaceEscapeAndThePhonesBackButtonAreOneBackEach) {
     const SDL_Scancode backKeys[] = {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_ESCAPE,
                                      SDL_SCANCODE_AC_BACK};
