@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/html5.h>
@@ -383,14 +384,16 @@ void SdlCanvas::endFrame() {
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
             whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
         }
-        startDrawingOnTarget(whole);
+        startDrawingOnTarget();
         // After a frame drawn afresh nothing has settled; after one that changed much the
         // settled layer still follows the calls, for the frames that change little.
         const bool layered = kept_ && updateSettledLayer();
-        if (whole)
+        if (whole) {
+            clearTarget();
             redrawEverything();
-        else
+        } else {
             redrawAreas(layered);
+        }
         finishDrawingOnTarget();
     } else {
         drawWhole();
@@ -471,26 +474,29 @@ bool SdlCanvas::prepareTarget() {
     return true;
 }
 
-void SdlCanvas::startDrawingOnTarget(bool whole) {
+void SdlCanvas::startDrawingOnTarget() {
     // Drawn pixel for pixel: coordinates go to SDL in the target's pixels, exactly.
     drawScale_ = keeping_ == FrameKeeping::InLayer ? rasterScale_ : scale_;
     unitsPerLogical_ = drawScale_;
     if (keeping_ == FrameKeeping::InLayer) {
         SDL_SetRenderTarget(renderer_, layer_);
-        if (whole) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-        }
         return;
     }
     // The window keeps what was drawn on it (a software renderer draws on the window's own
     // surface). SDL's letterbox is set aside while drawing, and put back for pointer events.
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    if (whole) {
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_); // the bars too
+    const SDL_Rect canvas{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
+    SDL_RenderSetViewport(renderer_, &canvas);
+}
+
+void SdlCanvas::clearTarget() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (keeping_ == FrameKeeping::InLayer) {
+        SDL_RenderClear(renderer_);
+        return;
     }
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderClear(renderer_); // the bars too
     const SDL_Rect canvas{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
     SDL_RenderSetViewport(renderer_, &canvas);
 }
@@ -618,42 +624,122 @@ bool SdlCanvas::updateSettledLayer() {
     }
     if (settledChanges_.count() == 0)
         return settledLayer_ != nullptr;
-    SDL_Texture* const target = keeping_ == FrameKeeping::InLayer ? layer_ : nullptr;
-    if (settledLayer_ == nullptr) {
-        // The target's own format, so that the layer's pixels copy to it unchanged.
-        Uint32 format = SDL_GetWindowPixelFormat(window_);
-        if (target != nullptr)
-            SDL_QueryTexture(target, &format, nullptr, nullptr, nullptr);
-        settledLayer_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, canvasWidth_,
-                                          canvasHeight_);
-        if (settledLayer_ == nullptr || SDL_SetRenderTarget(renderer_, settledLayer_) != 0) {
-            forgetSettledLayer();
-            std::fill(settled_.begin(), settled_.end(), 0);
-            return false;
-        }
-        SDL_SetTextureBlendMode(settledLayer_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(settledLayer_, SDL_ScaleModeNearest);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-    } else {
-        SDL_SetRenderTarget(renderer_, settledLayer_);
+    if (settledLayer_ == nullptr && !makeSettledLayer()) {
+        std::fill(settled_.begin(), settled_.end(), 0);
+        return false;
     }
+    const bool updated =
+        keeping_ == FrameKeeping::InWindow ? composeSettledInWindow() : composeSettledInLayer();
+    if (!updated) {
+        forgetSettledLayer();
+        std::fill(settled_.begin(), settled_.end(), 0);
+    }
+    return updated;
+}
+
+bool SdlCanvas::makeSettledLayer() {
+    // The target's own format, so that the layer's pixels copy to it unchanged. In the window
+    // the layer is written from the window's pixels, so it streams; else it is drawn on.
+    const bool inWindow = keeping_ == FrameKeeping::InWindow;
+    Uint32 format = SDL_GetWindowPixelFormat(window_);
+    if (!inWindow)
+        SDL_QueryTexture(layer_, &format, nullptr, nullptr, nullptr);
+    settledLayer_ = SDL_CreateTexture(
+        renderer_, format, inWindow ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET,
+        canvasWidth_, canvasHeight_);
+    if (settledLayer_ == nullptr)
+        return false;
+    settledFormat_ = format;
+    SDL_SetTextureBlendMode(settledLayer_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(settledLayer_, SDL_ScaleModeNearest);
+    // Black where nothing has settled, as a cleared canvas.
+    if (!inWindow) {
+        const bool cleared = SDL_SetRenderTarget(renderer_, settledLayer_) == 0 &&
+                             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255) == 0 &&
+                             SDL_RenderClear(renderer_) == 0;
+        SDL_SetRenderTarget(renderer_, layer_);
+        return cleared;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_PixelFormat* const described = SDL_AllocFormat(format);
+    if (described == nullptr || SDL_LockTexture(settledLayer_, nullptr, &pixels, &pitch) != 0) {
+        SDL_FreeFormat(described);
+        return false;
+    }
+    const Uint32 black = SDL_MapRGBA(described, 0, 0, 0, 255);
+    const int bytesPerPixel = described->BytesPerPixel;
+    SDL_FreeFormat(described);
+    for (int y = 0; y < canvasHeight_; ++y) {
+        Uint8* const row = static_cast<Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch;
+        for (int x = 0; x < canvasWidth_; ++x)
+            std::memcpy(row + static_cast<std::ptrdiff_t>(x) * bytesPerPixel, &black,
+                        static_cast<std::size_t>(bytesPerPixel));
+    }
+    SDL_UnlockTexture(settledLayer_);
+    return true;
+}
+
+void SdlCanvas::drawSettledIn(const SDL_Rect& clip, const Area& clipArea) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    for (std::size_t c = 0; c < commands_.size(); ++c) {
+        if (settled_[c] != 0 && reaches_[c].overlaps(clipArea))
+            replay(commands_[c], textArena_);
+    }
+}
+
+bool SdlCanvas::composeSettledInWindow() {
+    // The software renderer blits a texture through a map made for one destination surface and
+    // makes it again, on the heap, whenever the destination changes. Drawn on the layer, every
+    // settled sprite would alternate between it and the window; so the settled calls are drawn
+    // on the window, where everything is drawn, and its pixels read into the layer. Those areas
+    // are then drawn again with the rest.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(settledLayer_, nullptr, &pixels, &pitch) != 0)
+        return false;
     SDL_Rect clip{};
     Area clipArea;
     for (std::size_t i = 0; i < settledChanges_.count(); ++i) {
-        if (!outputRect(settledChanges_[i], clip, clipArea))
-            continue;
-        SDL_RenderSetClipRect(renderer_, &clip);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &clip);
-        for (std::size_t c = 0; c < commands_.size(); ++c) {
-            if (settled_[c] != 0 && reaches_[c].overlaps(clipArea))
-                replay(commands_[c], textArena_);
-        }
+        if (outputRect(settledChanges_[i], clip, clipArea))
+            drawSettledIn(clip, clipArea);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, target);
+    // Read in the window's own pixels: the whole window as the viewport, the canvas offset by
+    // its bars.
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const int bytesPerPixel = SDL_BYTESPERPIXEL(settledFormat_);
+    bool read = true;
+    for (std::size_t i = 0; i < settledChanges_.count() && read; ++i) {
+        if (!outputRect(settledChanges_[i], clip, clipArea))
+            continue;
+        const SDL_Rect inWindow{clip.x + canvasLeft_, clip.y + canvasTop_, clip.w, clip.h};
+        Uint8* const at = static_cast<Uint8*>(pixels) +
+                          static_cast<std::ptrdiff_t>(clip.y) * pitch +
+                          static_cast<std::ptrdiff_t>(clip.x) * bytesPerPixel;
+        read = SDL_RenderReadPixels(renderer_, &inWindow, settledFormat_, at, pitch) == 0;
+        changed_.add(settledChanges_[i]);
+    }
+    SDL_UnlockTexture(settledLayer_);
+    const SDL_Rect canvas{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
+    SDL_RenderSetViewport(renderer_, &canvas);
+    return read;
+}
+
+bool SdlCanvas::composeSettledInLayer() {
+    if (SDL_SetRenderTarget(renderer_, settledLayer_) != 0)
+        return false;
+    SDL_Rect clip{};
+    Area clipArea;
+    for (std::size_t i = 0; i < settledChanges_.count(); ++i) {
+        if (outputRect(settledChanges_[i], clip, clipArea))
+            drawSettledIn(clip, clipArea);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, layer_);
     return true;
 }
 

@@ -159,7 +159,8 @@ private:
     Area reach(const Command& command, std::string_view text);
     bool prepareTarget();
     void collectChanges();
-    void startDrawingOnTarget(bool whole);
+    void startDrawingOnTarget();
+    void clearTarget(); // black, the letterbox's bars too
     void redrawEverything();
     // `layered`: the settled layer is up to date, for the areas it serves.
     void redrawAreas(bool layered);
@@ -169,6 +170,13 @@ private:
     // Whether `area` can start from the settled layer: every call touching it that the layer
     // holds comes before every call touching it that the layer does not.
     bool settledLayerServes(const Area& area) const;
+    // A black settled layer in the target's format, or false.
+    bool makeSettledLayer();
+    // The settled calls that touch `clipArea`, in their order on black, clipped to `clip`.
+    void drawSettledIn(const SDL_Rect& clip, const Area& clipArea);
+    // The settled changes drawn again, on the window and read back, or on the layer itself.
+    bool composeSettledInWindow();
+    bool composeSettledInLayer();
     void forgetSettledLayer();
     // `area` in whole pixels of the target (`clip`) and back in logical pixels (`clipArea`);
     // false when it lies outside the canvas.
@@ -218,6 +226,7 @@ private:
     // this copy of the canvas: a changed area then starts from its pixels there, copied, and
     // redraws only the calls it lacks. Made when something first settles.
     SDL_Texture* settledLayer_ = nullptr;
+    std::uint32_t settledFormat_ = 0; // the settled layer's SDL pixel format
     DirtyRegion settledChanges_;
     FrameKeeping keeping_ = FrameKeeping::Automatic;
     SDL_Texture* layer_ = nullptr; // the last frame, at the output scale, when kept in a layer

@@ -584,54 +584,66 @@ TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
     // What stands still for a while is kept apart and copied into the areas that change. Here a
     // glow pulses under a label that never changes, a ball falls under a lid, a mark changes
     // once and then settles, and a settled sign goes away and comes back: every frame must show
-    // what drawing it whole shows, kept in the window and in a layer.
+    // what drawing it whole shows, kept in the window and in a layer, in a window the canvas
+    // fills and in one with bars beside it.
     std::string error;
     auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
     ASSERT_TRUE(manifest) << error;
-    platform::sdl::CanvasOptions wholeFrames;
-    wholeFrames.vsync = false;
-    wholeFrames.keepFrames = platform::sdl::FrameKeeping::Off;
-    auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
-    ASSERT_NE(reference, nullptr) << error;
-    platform::sdl::CanvasOptions inLayer;
-    inLayer.vsync = false;
-    inLayer.keepFrames = platform::sdl::FrameKeeping::InLayer;
-    auto layered = SdlCanvas::create(assetDir(), *manifest, error, inLayer);
-    ASSERT_NE(layered, nullptr) << error;
-    SdlCanvas* const canvases[] = {canvas_.get(), layered.get(), reference.get()};
-    std::size_t plainBytes = 0; // once every sprite and text is rasterised, before any settles
+    const auto open = [&](platform::sdl::FrameKeeping keeping, int width, int height) {
+        platform::sdl::CanvasOptions options;
+        options.vsync = false;
+        options.keepFrames = keeping;
+        auto canvas = SdlCanvas::create(assetDir(), *manifest, error, options);
+        if (canvas != nullptr)
+            SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), width, height);
+        return canvas;
+    };
+    const struct { int width, height; } windows[] = {{1024, 640}, {1200, 640}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
+        canvas_.reset(); // one window at a time besides the two compared with it
+        auto inWindow = open(platform::sdl::FrameKeeping::InWindow, window.width, window.height);
+        ASSERT_NE(inWindow, nullptr) << error;
+        auto layered = open(platform::sdl::FrameKeeping::InLayer, window.width, window.height);
+        ASSERT_NE(layered, nullptr) << error;
+        auto reference = open(platform::sdl::FrameKeeping::Off, window.width, window.height);
+        ASSERT_NE(reference, nullptr) << error;
+        SdlCanvas* const canvases[] = {inWindow.get(), layered.get(), reference.get()};
+        std::size_t plainBytes = 0; // once every sprite and text is rasterised, before any settles
 
-    for (int frame = 0; frame < 240; ++frame) {
-        const bool signShown = frame < 90 || frame >= 150;
-        const int mark = frame < 40 ? 0 : 1;
-        for (SdlCanvas* canvas : canvases) {
-            canvas->beginFrame();
-            canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0}); // the backdrop
-            canvas->drawSprite("sStrip", frame % 2, 300, 300, {0.3 + 0.05 * (frame % 8), 1.5});
-            canvas->drawText("SURGE", FontRole::Large, Color{255, 255, 255, 255}, Align::Centre,
-                             300, 290);
-            canvas->drawSprite("sStrip", 0, 600, 40.0 + (frame * 3) % 400, {0.7, 1.0});
-            canvas->drawSprite("sStrip", 1, 600, 200, {1.0, 2.0}); // the lid
-            canvas->drawSprite("sStrip", mark, 100, 500);
-            canvas->drawText("MARK", FontRole::Standard, Color{0, 0, 0, 255}, Align::Left, 90, 500);
-            if (signShown)
-                canvas->drawSprite("sStrip", 0, 800, 500, {0.6, 2.0});
-            canvas->endFrame();
+        for (int frame = 0; frame < 240; ++frame) {
+            const bool signShown = frame < 90 || frame >= 150;
+            const int mark = frame < 40 ? 0 : 1;
+            for (SdlCanvas* canvas : canvases) {
+                canvas->beginFrame();
+                canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0}); // the backdrop
+                canvas->drawSprite("sStrip", frame % 2, 300, 300, {0.3 + 0.05 * (frame % 8), 1.5});
+                canvas->drawText("SURGE", FontRole::Large, Color{255, 255, 255, 255}, Align::Centre,
+                                 300, 290);
+                canvas->drawSprite("sStrip", 0, 600, 40.0 + (frame * 3) % 400, {0.7, 1.0});
+                canvas->drawSprite("sStrip", 1, 600, 200, {1.0, 2.0}); // the lid
+                canvas->drawSprite("sStrip", mark, 100, 500);
+                canvas->drawText("MARK", FontRole::Standard, Color{0, 0, 0, 255}, Align::Left, 90,
+                                 500);
+                if (signShown)
+                    canvas->drawSprite("sStrip", 0, 800, 500, {0.6, 2.0});
+                canvas->endFrame();
+            }
+            if (frame == 0)
+                plainBytes = inWindow->textureBytes();
+            const std::vector<Uint32> whole = shownPixels(*reference);
+            for (SdlCanvas* keeper : {inWindow.get(), layered.get()}) {
+                const std::vector<Uint32> kept = shownPixels(*keeper);
+                ASSERT_EQ(kept.size(), whole.size());
+                std::size_t different = 0;
+                for (std::size_t i = 0; i < kept.size(); ++i)
+                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
+                ASSERT_EQ(different, 0u)
+                    << "frame " << frame
+                    << (keeper == layered.get() ? ", in a layer" : ", in the window");
+            }
         }
-        if (frame == 0)
-            plainBytes = canvas_->textureBytes();
-        const std::vector<Uint32> whole = shownPixels(*reference);
-        for (SdlCanvas* keeper : {canvas_.get(), layered.get()}) {
-            const std::vector<Uint32> kept = shownPixels(*keeper);
-            ASSERT_EQ(kept.size(), whole.size());
-            std::size_t different = 0;
-            for (std::size_t i = 0; i < kept.size(); ++i)
-                different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
-            ASSERT_EQ(different, 0u)
-                << "frame " << frame
-                << (keeper == layered.get() ? ", in a layer" : ", in the window");
-        }
+        EXPECT_EQ(inWindow->textureBytes(), plainBytes + 1024u * 640u * 4u)
+            << "the settled calls are held in one copy of the canvas";
     }
-    EXPECT_EQ(canvas_->textureBytes(), plainBytes + 1024u * 640u * 4u)
-        << "the settled calls are held in one copy of the canvas";
 }
