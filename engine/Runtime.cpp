@@ -29,12 +29,17 @@ Runtime::Runtime(Services services) : services_(services) {}
 Runtime::~Runtime() = default;
 
 void Runtime::registerKind(std::string name, KindFactory factory) {
-    kinds_[std::move(name)] = std::move(factory);
+    KindEntry& entry = kinds_[std::move(name)];
+    entry.factory = std::move(factory);
+    if (entry.id == 0)
+        entry.id = ++lastKindId_;
 }
 
 void Runtime::registerFamily(std::string base, int first, int last, FamilyFactory factory) {
     assert(first > 0 && first <= last);
-    families_[std::move(base)] = Family{first, last, std::move(factory)};
+    Family& family = families_[std::move(base)];
+    const int id = family.id != 0 ? family.id : ++lastKindId_;
+    family = Family{first, last, std::move(factory), id};
 }
 
 void Runtime::registerScreen(ScreenDef screen) {
@@ -43,7 +48,7 @@ void Runtime::registerScreen(ScreenDef screen) {
 }
 
 std::optional<Kind> Runtime::kindNamed(std::string_view name) const {
-    for (const auto& [kindName, factory] : kinds_)
+    for (const auto& [kindName, entry] : kinds_)
         if (kindName == name)
             return Kind(kindName);
     for (const auto& [base, family] : families_) {
@@ -60,24 +65,49 @@ std::optional<Kind> Runtime::kindNamed(std::string_view name) const {
     return std::nullopt;
 }
 
-void Runtime::requireKnown(std::string_view familyOrKind) const {
-    if (kinds_.find(familyOrKind) == kinds_.end() &&
-        families_.find(familyOrKind) == families_.end() && !kindNamed(familyOrKind))
-        throw UnknownName("kind", familyOrKind);
+void Runtime::requireKnown(std::string_view familyOrKind) const { (void)matchFor(familyOrKind); }
+
+KindMatch Runtime::matchFor(std::string_view familyOrKind) const {
+    if (const auto kind = kinds_.find(familyOrKind); kind != kinds_.end())
+        return KindMatch{kind->second.id, 0};
+    if (const auto family = families_.find(familyOrKind); family != families_.end())
+        return KindMatch{family->second.id, 0};
+    // A family member: the base before the trailing digits, else any base it starts with.
+    const std::size_t digits = familyOrKind.find_last_not_of("0123456789") + 1;
+    if (digits > 0 && digits < familyOrKind.size()) {
+        const std::string_view number = familyOrKind.substr(digits);
+        int value = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+        const auto family = families_.find(familyOrKind.substr(0, digits));
+        if (family != families_.end() && ec == std::errc{} &&
+            end == number.data() + number.size() && number.front() != '0' &&
+            value >= family->second.first && value <= family->second.last)
+            return KindMatch{family->second.id, value};
+    }
+    if (const std::optional<Kind> kind = kindNamed(familyOrKind))
+        return KindMatch{families_.find(kind->base())->second.id, kind->number()};
+    throw UnknownName("kind", familyOrKind);
 }
 
 std::unique_ptr<Entity> Runtime::make(Kind kind) const {
+    std::unique_ptr<Entity> made;
+    int id = 0;
     if (kind.numbered()) {
         const auto it = families_.find(kind.base());
         if (it == families_.end() || kind.number() < it->second.first ||
             kind.number() > it->second.last)
             throw UnknownName("kind", kind.name());
-        return it->second.factory(kind.number());
+        made = it->second.factory(kind.number());
+        id = it->second.id;
+    } else {
+        const auto it = kinds_.find(kind.base());
+        if (it == kinds_.end())
+            throw UnknownName("kind", kind.name());
+        made = it->second.factory();
+        id = it->second.id;
     }
-    const auto it = kinds_.find(kind.base());
-    if (it == kinds_.end())
-        throw UnknownName("kind", kind.name());
-    return it->second();
+    made->kind_ = made->kind_.withId(id);
+    return made;
 }
 
 Entity& Runtime::adopt(std::unique_ptr<Entity> entity, double x, double y) {
@@ -115,10 +145,10 @@ void Runtime::destroy(Entity& entity) {
 }
 
 void Runtime::destroyAll(std::string_view familyOrKind) {
-    requireKnown(familyOrKind);
+    const KindMatch match = matchFor(familyOrKind);
     for (std::size_t i = 0; i < entities_.size(); ++i) {
         Entity& entity = *entities_[i];
-        if (entity.alive_ && entity.kind().is(familyOrKind))
+        if (entity.alive_ && match.matches(entity.kind()))
             destroy(entity);
     }
 }
@@ -126,18 +156,18 @@ void Runtime::destroyAll(std::string_view familyOrKind) {
 bool Runtime::exists(std::string_view familyOrKind) const { return find(familyOrKind) != nullptr; }
 
 int Runtime::count(std::string_view familyOrKind) const {
-    requireKnown(familyOrKind);
+    const KindMatch match = matchFor(familyOrKind);
     int total = 0;
     for (const auto& entity : entities_)
-        if (entity->alive_ && entity->kind().is(familyOrKind))
+        if (entity->alive_ && match.matches(entity->kind()))
             ++total;
     return total;
 }
 
 Entity* Runtime::find(std::string_view familyOrKind) const {
-    requireKnown(familyOrKind);
+    const KindMatch match = matchFor(familyOrKind);
     for (const auto& entity : entities_)
-        if (entity->alive_ && entity->kind().is(familyOrKind))
+        if (entity->alive_ && match.matches(entity->kind()))
             return entity.get();
     return nullptr;
 }
@@ -430,13 +460,14 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
     auto it = std::find_if(overlapTargets_.begin(), overlapTargets_.end(),
                            [&](const OverlapTargets& t) { return t.familyOrKind == familyOrKind; });
     if (it == overlapTargets_.end()) {
-        overlapTargets_.push_back(OverlapTargets{familyOrKind, {}, {}, 0, false});
+        overlapTargets_.push_back(
+            OverlapTargets{familyOrKind, matchFor(familyOrKind), {}, {}, 0, false});
         it = overlapTargets_.end() - 1;
     }
     if (!it->filled) {
         it->entities.clear();
         for (const auto& entity : entities_) {
-            if (!entity->alive_ || !entity->kind().is(familyOrKind))
+            if (!entity->alive_ || !it->match.matches(entity->kind()))
                 continue;
             if (const std::optional<Box> box = entity->box())
                 it->entities.emplace_back(entity.get(), *box);

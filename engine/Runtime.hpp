@@ -56,6 +56,8 @@ public:
     std::optional<Kind> kindNamed(std::string_view name) const;
     // Throws UnknownName unless `familyOrKind` is a registered kind, family or family member.
     void requireKnown(std::string_view familyOrKind) const;
+    // What `familyOrKind` names, for comparing kinds by number; throws UnknownName as above.
+    KindMatch matchFor(std::string_view familyOrKind) const;
 
     bool hasScreen(std::string_view screen) const;
     // Builds `screen` at once; the program's entry uses it for the first screen.
@@ -150,6 +152,7 @@ private:
         int first = 0;
         int last = 0;
         FamilyFactory factory;
+        int id = 0;
     };
 
     std::unique_ptr<Entity> make(Kind kind) const;
@@ -166,6 +169,7 @@ private:
     void runMovement();
     struct OverlapTargets {
         std::string_view familyOrKind; // as the watchers name it: they keep the text alive
+        KindMatch match;
         std::vector<std::pair<Entity*, Box>> entities; // in the screen's order
         std::vector<std::uint32_t> byLeft;             // indices into entities, by left edge
         double widest = 0;
@@ -189,7 +193,12 @@ private:
     };
     template <typename T>
     using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
-    ByName<KindFactory> kinds_;
+    struct KindEntry {
+        KindFactory factory;
+        int id = 0;
+    };
+    ByName<KindEntry> kinds_;
+    int lastKindId_ = 0; // kinds and families share the numbers
     ByName<Family> families_;
     ByName<ScreenDef> screens_;
     const ScreenDef* screen_ = nullptr;

@@ -296,6 +296,34 @@ TEST_F(RuntimeTest, KindsFamiliesAndBulkDestruction) {
     EXPECT_TRUE(game.runtime.exists("A"));
 }
 
+TEST_F(RuntimeTest, NamesEndingInDigitsFindTheKindOrTheFamilyMemberTheyName) {
+    // A kind of its own whose name ends in digits, beside a family of the same stem, and a family
+    // whose base ends in a digit: each name finds only what it names.
+    game.runtime.registerKind("Ball7",
+                              [this] { return std::make_unique<Probe>(Kind("Ball7"), log); });
+    game.runtime.registerFamily("Ball", 1, 9, [this](int number) {
+        return std::make_unique<Probe>(Kind("Ball", number), log);
+    });
+    game.runtime.registerFamily("P2", 1, 20, [this](int number) {
+        return std::make_unique<Probe>(Kind("P2", number), log);
+    });
+    game.runtime.create("Ball7", 0, 0);
+    game.runtime.create(Kind("Ball", 7), 0, 0);
+    game.runtime.create(Kind("Ball", 3), 0, 0);
+    game.runtime.create("P210", 0, 0);
+    game.runtime.create(Kind("De", 7), 0, 0);
+    const struct {
+        const char* name;
+        int count;
+    } cases[] = {{"Ball7", 1}, {"Ball", 2}, {"Ball3", 1}, {"Ball9", 0},
+                 {"P2", 1},    {"P210", 1}, {"P22", 0},   {"De7", 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(game.runtime.count(c.name), c.count) << c.name;
+    EXPECT_EQ(game.runtime.find("P210")->kind(), Kind("P2", 10));
+    for (const char* unknown : {"Ball10", "Ball07", "P221", "P20"})
+        EXPECT_THROW((void)game.runtime.count(unknown), engine::UnknownName) << unknown;
+}
+
 // A misspelt name is a fault in the game's code: every way of naming a kind, a screen or a sprite
 // says which name it did not know, in release builds too, instead of reading as "none there".
 TEST_F(RuntimeTest, AnUnknownNameFailsLoudlyWhereverItIsUsed) {
