@@ -34,7 +34,7 @@ void ControllerGame::onScreenStart() {
 }
 
 void ControllerGame::onDraw(platform::Canvas& canvas) {
-    drawHeadUpDisplay(canvas, state(), round_.phase(), round_.winShow());
+    drawHeadUpDisplay(canvas, hudTexts_, state(), round_.phase(), round_.winShow());
 }
 
 } // namespace play

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "play/HeadUpDisplay.hpp"
 #include "play/Kinds.hpp"
 
 namespace play {
@@ -21,6 +22,7 @@ public:
 
 private:
     Round& round_;
+    HudTexts hudTexts_;
 };
 
 } // namespace play

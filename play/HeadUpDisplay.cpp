@@ -48,7 +48,7 @@ void lightRow(platform::Canvas& canvas, const theme::HudPalette& colours, double
                     kLayout.panelRowSpacing - 2, light);
 }
 
-void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
+void drawPaytablePanel(platform::Canvas& canvas, HudTexts& texts, const state::GameState& s,
                        const theme::HudPalette& colours, Phase phase) {
     canvas.drawText("HITS", FontRole::Standard, colours.label, Align::Left, kLayout.panelLeft,
                     kLayout.panelHeadingTop);
@@ -65,12 +65,16 @@ void drawPaytablePanel(platform::Canvas& canvas, const state::GameState& s,
         const double top = kLayout.panelFirstRowTop + kLayout.panelRowSpacing * (hits - first);
         if (s.hit == hits && (won || phase == Phase::Drawing))
             lightRow(canvas, colours, top, won);
-        canvas.drawText(engine::numberText(hits), FontRole::Standard, colours.panelText,
-                        Align::Left, kLayout.panelLeft, top);
-        canvas.drawText(
-            engine::numberFigure(s.bet * pay(spots, hits), kLayout.paytableWin.characters),
-            kLayout.paytableWin.role, colours.panelText, kLayout.paytableWin.align,
-            kLayout.paytableWin.x(), top);
+        const auto row = static_cast<std::size_t>(hits);
+        canvas.drawText(texts.text(HudTexts::kFirstRowHits + row, hits, engine::numberText),
+                        FontRole::Standard, colours.panelText, Align::Left, kLayout.panelLeft, top);
+        canvas.drawText(texts.text(HudTexts::kFirstRowWin + row, s.bet * pay(spots, hits),
+                                   [](double win) {
+                                       return engine::numberFigure(win,
+                                                                   kLayout.paytableWin.characters);
+                                   }),
+                        kLayout.paytableWin.role, colours.panelText, kLayout.paytableWin.align,
+                        kLayout.paytableWin.x(), top);
     }
 }
 
@@ -90,8 +94,8 @@ void drawBanner(platform::Canvas& canvas, const theme::HudPalette& colours) {
 
 } // namespace
 
-void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phase phase,
-                       const presentation::WinShow* win) {
+void drawHeadUpDisplay(platform::Canvas& canvas, HudTexts& texts, const state::GameState& s,
+                       Phase phase, const presentation::WinShow* win) {
     const theme::HudPalette& colours = theme::byStoredValue(s.theme).palette.hud;
 
     // The labels, then the denomination, then the figures.
@@ -99,39 +103,50 @@ void drawHeadUpDisplay(platform::Canvas& canvas, const state::GameState& s, Phas
          {&kLayout.bet, &kLayout.paid, &kLayout.credit, &kLayout.marked, &kLayout.hit})
         canvas.drawText(meter->label, FontRole::HudLabel, colours.label, Align::Left,
                         meter->labelLeft, meter->top);
-    canvas.drawText(std::to_string(playedDenomination(s.denom)) + "\xC2\xA2", FontRole::Large,
-                    colours.denomination, Align::Centre, kLayout.leftColumnCentre,
+    canvas.drawText(texts.text(HudTexts::kDenomination, s.denom,
+                               [](double denom) {
+                                   return std::to_string(playedDenomination(denom)) + "\xC2\xA2";
+                               }),
+                    FontRole::Large, colours.denomination, Align::Centre, kLayout.leftColumnCentre,
                     kLayout.denominationTop);
     const auto figure = [&](const Meter& meter, const std::string& text) {
         canvas.drawText(text, meter.figure.role, colours.figure, meter.figure.align,
                         meter.figure.x(), meter.top + kLayout.figureDrop);
     };
-    const auto number = [](const Meter& meter, double value) {
-        return engine::numberFigure(value, meter.figure.characters);
+    const auto number = [&](HudTexts::Slot slot, const Meter& meter,
+                            double value) -> const std::string& {
+        return texts.text(slot, value, [&](double shown) {
+            return engine::numberFigure(shown, meter.figure.characters);
+        });
     };
-    figure(kLayout.bet, number(kLayout.bet, s.bet));
+    figure(kLayout.bet, number(HudTexts::kBet, kLayout.bet, s.bet));
     // While a win counts up, the meters show the part of it counted so far.
     const bool counting = win != nullptr && win->counting() && win->paid() == s.paid;
     const double paidShown = counting ? win->shownPaid() : s.paid;
     const double creditShown =
         counting ? wholeCents(s.credit - wholeCents((s.paid - paidShown) * s.denom2)) : s.credit;
-    figure(kLayout.paid, number(kLayout.paid, paidShown));
-    figure(kLayout.marked, number(kLayout.marked, s.numberspicked));
-    figure(kLayout.hit, number(kLayout.hit, s.hit));
-    figure(kLayout.credit,
-           s.showcredits == 1
-               ? number(kLayout.credit, counting ? creditsFor(creditShown, s.denom2) : s.credits)
-               : engine::dollarFigure(creditShown, kLayout.credit.figure.characters));
+    figure(kLayout.paid, number(HudTexts::kPaid, kLayout.paid, paidShown));
+    figure(kLayout.marked, number(HudTexts::kMarked, kLayout.marked, s.numberspicked));
+    figure(kLayout.hit, number(HudTexts::kHit, kLayout.hit, s.hit));
+    figure(kLayout.credit, s.showcredits == 1
+                               ? number(HudTexts::kCredits, kLayout.credit,
+                                        counting ? creditsFor(creditShown, s.denom2) : s.credits)
+                               : texts.text(HudTexts::kDollars, creditShown, [](double dollars) {
+                                     return engine::dollarFigure(dollars,
+                                                                 kLayout.credit.figure.characters);
+                                 }));
 
     if (phase != Phase::Drawing)
         canvas.drawText(s.session == 0 ? kFirstPrompt : kLaterPrompt, FontRole::Standard,
                         colours.prompt, Align::Centre, kLayout.promptCentre, kLayout.promptTop);
 
-    drawPaytablePanel(canvas, s, colours, phase);
+    drawPaytablePanel(canvas, texts, s, colours, phase);
 
     if (s.egg1 == 4)
-        canvas.drawText("BONUS x" + engine::numberText(s.egg1), FontRole::Standard, colours.bonus,
-                        Align::Centre, kLayout.leftColumnCentre, kLayout.bonusTop);
+        canvas.drawText(texts.text(HudTexts::kBonus, s.egg1,
+                                   [](double egg) { return "BONUS x" + engine::numberText(egg); }),
+                        FontRole::Standard, colours.bonus, Align::Centre, kLayout.leftColumnCentre,
+                        kLayout.bonusTop);
 
     drawBanner(canvas, colours);
 }
