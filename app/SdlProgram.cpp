@@ -16,6 +16,8 @@
 
 #include <SDL.h>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -120,6 +122,18 @@ void SdlProgram::rememberWindowNow() {
     if (rememberWindow_ && parts_->game && windowSeen_)
         saveWindowSettings();
 }
+
+#ifndef __EMSCRIPTEN__
+void SdlProgram::endProcess() {
+    // Every save was committed whole as it was made; only the window's last move may be left to
+    // write, and is written here. Closing the sound device would wait out its last buffers, tens
+    // of milliseconds in which the finished game lingers; the system closes the device, the
+    // window and the save folder's lock as the process ends.
+    rememberWindowNow();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+#endif
 
 void SdlProgram::fail(Failure failure, std::string message) {
     failure_ = failure;

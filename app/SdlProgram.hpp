@@ -107,6 +107,11 @@ public:
     // Writes the window's last change now, as the program's end does: for an exit that does not
     // wait for the destructors.
     void rememberWindowNow();
+#ifndef __EMSCRIPTEN__
+    // The program's end once its game has ended: the window's last change written, the output
+    // flushed, and the process gone at once (see the definition for why).
+    [[noreturn]] void endProcess();
+#endif
 
 private:
     void start(const SdlProgramSetup& setup);

@@ -192,13 +192,7 @@ int main(int argc, char* argv[]) {
             },
     });
 #ifndef __EMSCRIPTEN__
-    // Every save was committed whole as it was made; only the window's last move may be left to
-    // write, and is written here. Closing the sound device would wait out its last buffers, tens
-    // of milliseconds in which the finished game lingers; the system closes the device, the
-    // window and the save folder's lock as the process ends.
-    program.rememberWindowNow();
-    std::fflush(nullptr);
-    std::_Exit(0);
+    program.endProcess();
 #else
     return 0;
 #endif

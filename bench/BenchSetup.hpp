@@ -12,6 +12,7 @@ struct BenchSetup {
     std::string program;  // the game's executable
     std::string bareSdl;  // the bare SDL program
     std::string launcher; // surge-keno-launch, which times a program and reads its peak memory
+    std::string self;     // this program, started again for a player's session
     // How the start-up benchmarks' children reach video: "dummy" (SDL's dummy driver) or
     // "display" (the display in DISPLAY, with the renderer SDL picks there).
     std::string startupVideo = "dummy";
@@ -31,5 +32,8 @@ void registerSaveBenchmarks(const BenchSetup& setup);
 inline constexpr int kCallgrindDraws = 17;
 inline constexpr int kCallgrindFrames = 120;
 int runDrawsForCallgrind(const BenchSetup& setup, std::string_view kind);
+// A player's session on the SDL program's start-up, saving into `saveFolder`: one game, the back
+// key to the title and there, and the program's own end. Returns only on failure.
+int runSessionForExit(const BenchSetup& setup, const std::string& saveFolder);
 
 } // namespace bench

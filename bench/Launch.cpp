@@ -12,7 +12,8 @@
 // driver, asked to (SDL_VIDEO_DUMMY_SAVE_FRAMES=1), writes each frame it presents there as a
 // picture: a frame is presented when its file is made and handed over when the file is closed.
 // With $SURGE_KENO_LAUNCH_SAVES set to the save folder, a save is the moment a file is renamed
-// into place as savedata.ini or its backup.
+// into place as savedata.ini, its backup or history.ini (the game's record of past draws, written
+// after a game's settlement).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,7 @@ void readEvents(int watcher, int framesWatch, int savesWatch, double started, Mo
                     seen.frameHandedOver = at;
             }
             if (event->wd == savesWatch && (event->mask & IN_MOVED_TO) != 0 &&
-                name.starts_with("savedata.ini"))
+                (name.starts_with("savedata.ini") || name == "history.ini"))
                 seen.lastSave = at;
             offset += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }

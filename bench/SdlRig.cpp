@@ -46,6 +46,12 @@ void SdlRig::click(double x, double y) {
     platform::sdl::pushClick(parts_->program->canvas(), x, y);
 }
 
+void SdlRig::backKey() {
+    platform::sdl::pushKey(parts_->program->canvas(), platform::sdl::Key::Escape);
+}
+
+void SdlRig::endAsTheProgramDoes() { parts_->program->endProcess(); }
+
 void SdlRig::emptyFrame() { platform::sdl::presentEmptyFrame(parts_->program->canvas()); }
 
 void SdlRig::preloadSprites() {

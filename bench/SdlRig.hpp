@@ -27,6 +27,10 @@ public:
     app::Game& game();
     // A left click at a logical point, pushed onto SDL's event queue.
     void click(double x, double y);
+    // The back key (Escape), pushed onto SDL's event queue.
+    void backKey();
+    // Ends the process as the program does once its game has ended.
+    [[noreturn]] void endAsTheProgramDoes();
     // The least a frame can be on the canvas's renderer: cleared and presented.
     void emptyFrame();
     // Rasterises every sprite now, filling the sprite cache.

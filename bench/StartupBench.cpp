@@ -3,7 +3,8 @@
 // child: on the dummy video driver the time from the spawn to the first frame presented, and
 // from that frame handed over, and from the last save, to the child's end; on a display the time
 // from the spawn to the end. In runs of their own (writing out the frames costs memory), the
-// peak resident memory as the system accounted it (wait4's ru_maxrss).
+// peak resident memory as the system accounted it (wait4's ru_maxrss). And a player's session
+// (surge-keno-bench --session-for-exit): from its last save to its end.
 #include "bench/BenchSetup.hpp"
 #include "bench/Guarded.hpp"
 #include "bench/Median.hpp"
@@ -171,6 +172,10 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
     Contender bare;
     bare.args = {setup.bareSdl};
     bare.log = folder.path() + "/bare.txt";
+    const std::string sessionSaves = folder.path() + "/session-saves";
+    Contender session;
+    session.args = {setup.self, "--session-for-exit", sessionSaves};
+    session.log = folder.path() + "/session.txt";
     const std::vector<std::string> environment = childEnvironment(setup.startupVideo);
     // The frames each program presents are written out on the dummy driver, so the launcher sees
     // the first one; a display shows them instead.
@@ -189,6 +194,10 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
     for (Contender* contender : {&game, &bare}) {
         runChild(setup.launcher, contender->args, environment, contender->log);
         contender->renderer = rendererFromLog(readText(contender->log));
+    }
+    if (framesSeen) {
+        std::filesystem::create_directories(sessionSaves);
+        runChild(setup.launcher, session.args, environment, session.log);
     }
     for (auto _ : state) {
         for (int run = 0; run < kRuns; ++run) {
@@ -213,6 +222,19 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
                     contender->saveToEnd.push_back(seen.seconds - seen.lastSave);
             }
         }
+        if (framesSeen) {
+            // A player's session (a game, then the back key on the title) ends from its last
+            // save, the game's settlement or the bet after it; its frames are not written out.
+            std::vector<std::string> sessionWatched = environment;
+            sessionWatched.push_back("SURGE_KENO_LAUNCH_SAVES=" + sessionSaves);
+            for (int run = 0; run < kRuns; ++run) {
+                const ChildRun played =
+                    runChild(setup.launcher, session.args, sessionWatched, session.log);
+                if (played.lastSave < 0)
+                    throw std::runtime_error("a player's session made no save");
+                session.saveToEnd.push_back(played.seconds - played.lastSave);
+            }
+        }
         state.SetIterationTime(median(game.seconds));
     }
     state.counters["game_s"] = median(game.seconds);
@@ -225,6 +247,8 @@ void startup(benchmark::State& state, const BenchSetup& setup) {
         state.counters["bare_frame_to_end_s"] = median(bare.frameToEnd);
         state.counters["game_save_to_end_s"] = medianOrNothing(game.saveToEnd);
         state.counters["game_save_to_end_slowest_s"] = largest(game.saveToEnd);
+        state.counters["session_save_to_end_s"] = medianOrNothing(session.saveToEnd);
+        state.counters["session_save_to_end_slowest_s"] = largest(session.saveToEnd);
     }
     state.SetLabel("floor: the bare SDL program (bare_*); medians of " + std::to_string(kRuns) +
                    " runs each" + (framesSeen ? " to the first frame presented" : " to the end") +
