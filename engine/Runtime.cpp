@@ -188,7 +188,8 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     entity.alive_ = false;
     if (pressLook_.entity == &entity)
         pressLook_.entity = &changed;
-    release(entity); // the new kind holds nothing until it asks
+    release(entity);        // the new kind holds nothing until it asks
+    drawOrderKept_ = false; // the old object goes at the frame's end
     retired_.push_back(std::move(*slot));
     *slot = std::move(replacement);
     return changed;
@@ -223,6 +224,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
         entity->alive_ = false;
     retired_.clear();
     entities_.clear();
+    drawOrderKept_ = false;
     pressLook_ = {};
     holder_ = nullptr;
     if (message_.showing())
@@ -496,13 +498,26 @@ void Runtime::draw() {
         if (!background.empty())
             canvas.drawSprite(background, 0, 0, 0);
     }
-    drawOrder_.clear();
-    for (const auto& entity : entities_)
-        if (entity->alive_ && entity->visible_)
-            drawOrder_.push_back(entity.get());
-    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Entity* a, const Entity* b) {
+    const auto drawnBefore = [](const Entity* a, const Entity* b) {
         return a->depth_ != b->depth_ ? a->depth_ > b->depth_ : a->serial_ < b->serial_;
-    });
+    };
+    const auto drawn = [](const Entity* entity) { return entity->alive_ && entity->visible_; };
+    // Most frames draw the entities of the last in the same order: the last order, less what
+    // went or was hidden, serves while it holds everything shown and is still in order.
+    const auto shown = static_cast<std::size_t>(
+        std::count_if(entities_.begin(), entities_.end(),
+                      [&](const auto& entity) { return drawn(entity.get()); }));
+    if (drawOrderKept_)
+        std::erase_if(drawOrder_, [&](const Entity* entity) { return !drawn(entity); });
+    if (!drawOrderKept_ || drawOrder_.size() != shown ||
+        !std::is_sorted(drawOrder_.begin(), drawOrder_.end(), drawnBefore)) {
+        drawOrder_.clear();
+        for (const auto& entity : entities_)
+            if (drawn(entity.get()))
+                drawOrder_.push_back(entity.get());
+        std::sort(drawOrder_.begin(), drawOrder_.end(), drawnBefore);
+    }
+    drawOrderKept_ = true;
     for (Entity* entity : drawOrder_)
         entity->onDraw(canvas);
     if (message_.showing())
@@ -530,6 +545,7 @@ void Runtime::sweep() {
         return;
     sweepNeeded_ = false;
     std::erase_if(entities_, [](const auto& entity) { return !entity->alive_; });
+    drawOrderKept_ = false;
 }
 
 void Runtime::showMessage(std::string text, std::function<void()> afterOk) {

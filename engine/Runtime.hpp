@@ -207,6 +207,9 @@ private:
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Entity>> retired_; // replaced by a kind change this frame
     std::vector<Entity*> drawOrder_;
+    // drawOrder_ points only at entities still held (none swept, replaced or ended with a
+    // screen since it was made).
+    bool drawOrderKept_ = false;
     std::vector<Entity*> pressed_;
     std::vector<OverlapTargets> overlapTargets_;
     std::vector<platform::InputEvent> events_;

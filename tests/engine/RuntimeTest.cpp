@@ -296,6 +296,39 @@ TEST_F(RuntimeTest, KindsFamiliesAndBulkDestruction) {
     EXPECT_TRUE(game.runtime.exists("A"));
 }
 
+TEST_F(RuntimeTest, EveryFrameDrawsDeeperFirstThenInCreationOrderWhateverChanged) {
+    // The order of one frame is carried to the next while it holds: each change below must show
+    // in the very frame it is made.
+    Entity& a = game.runtime.create("A", 0, 0);
+    Entity& b = game.runtime.create("B", 0, 0);
+    Entity& first = game.runtime.create(Kind("De", 1), 0, 0);
+    const auto drawn = [&] {
+        log.clear();
+        game.step();
+        Log draws;
+        for (const std::string& line : log)
+            if (line.ends_with(" draw"))
+                draws.push_back(line.substr(0, line.size() - 5));
+        return draws;
+    };
+    EXPECT_THAT(drawn(), ElementsAre("A", "B", "De1"));
+    EXPECT_THAT(drawn(), ElementsAre("A", "B", "De1"));
+    b.setDepth(5);
+    EXPECT_THAT(drawn(), ElementsAre("B", "A", "De1"));
+    a.setVisible(false);
+    EXPECT_THAT(drawn(), ElementsAre("B", "De1"));
+    a.setVisible(true);
+    EXPECT_THAT(drawn(), ElementsAre("B", "A", "De1"));
+    game.runtime.create(Kind("De", 2), 0, 0).setDepth(5);
+    EXPECT_THAT(drawn(), ElementsAre("B", "De2", "A", "De1"));
+    game.runtime.destroy(first);
+    EXPECT_THAT(drawn(), ElementsAre("B", "De2", "A"));
+    game.runtime.changeKind(a, Kind("De", 3));
+    EXPECT_THAT(drawn(), ElementsAre("B", "De2", "De3"));
+    b.setDepth(0);
+    EXPECT_THAT(drawn(), ElementsAre("De2", "De3", "B")); // De3 keeps the place of A
+}
+
 TEST_F(RuntimeTest, NamesEndingInDigitsFindTheKindOrTheFamilyMemberTheyName) {
     // A kind of its own whose name ends in digits, beside a family of the same stem, and a family
     // whose base ends in a digit: each name finds only what it names.
