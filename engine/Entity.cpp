@@ -82,6 +82,13 @@ std::optional<Box> Entity::box() const {
     return Box{left, top, left + sprite_->width, top + sprite_->height};
 }
 
+std::optional<Box> Entity::pressArea() const {
+    if (!pressArea_)
+        return std::nullopt;
+    return Box{x_ + pressArea_->left, y_ + pressArea_->top, x_ + pressArea_->right,
+               y_ + pressArea_->bottom};
+}
+
 void Entity::watchOverlap(std::string_view familyOrKind) {
     assert(overlapWatchCount_ < static_cast<int>(overlapWatches_.size()));
     if (runtime_ != nullptr)

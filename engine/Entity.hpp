@@ -73,6 +73,12 @@ public:
     // point it landed, and no other entity; the back key reaches onBack instead of the screen.
     virtual void onHeldPress(double /*x*/, double /*y*/) {}
     virtual void onBack() {}
+    // Drags: a press that reaches an entity of a kind answering true starts one. Until the
+    // pointer is let go, each other entity answering true whose press area the pointer enters
+    // gets onDragOver once, with the entity the drag started on; the press itself was the
+    // origin's onPress.
+    virtual bool takesDrags() const { return false; }
+    virtual void onDragOver(Entity& /*origin*/) {}
 
     Kind kind() const { return kind_; }
     bool alive() const { return alive_; }
@@ -128,6 +134,11 @@ public:
 
     // The sprite box in screen pixels, none without a sprite.
     std::optional<Box> box() const;
+    // Where presses reach the entity, relative to its position, in place of the share of the
+    // gaps around its sprite that the runtime gives it otherwise (engine/PressAreas.hpp).
+    void setPressArea(const Box& area) { pressArea_ = area; }
+    // The press area set, in screen pixels; none when the entity set none.
+    std::optional<Box> pressArea() const;
 
     // Asks the runtime to overlap-test this entity against every entity of a kind or family.
     void watchOverlap(std::string_view familyOrKind);
@@ -158,6 +169,7 @@ private:
     double animationSpeed_ = 1;
     int loopFrames_ = 0;
     double dx_ = 0, dy_ = 0;
+    std::optional<Box> pressArea_;
     bool visible_ = true;
     int depth_ = 0;
     std::array<long, kTimerCount> timerDue_{}; // the frame a timer fires in, 0 when off

@@ -1,5 +1,6 @@
 #include "engine/Runtime.hpp"
 
+#include "engine/PressAreas.hpp"
 #include "platform/Canvas.hpp"
 #include "platform/Input.hpp"
 #include "platform/SpriteManifest.hpp"
@@ -139,6 +140,7 @@ void Runtime::destroy(Entity& entity) {
     entity.alive_ = false;
     if (pressLook_.entity == &entity)
         pressLook_ = {};
+    forgetInDrag(entity, nullptr);
     sweepNeeded_ = true;
     release(entity);
     entity.onDestroy();
@@ -188,6 +190,7 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     entity.alive_ = false;
     if (pressLook_.entity == &entity)
         pressLook_.entity = &changed;
+    forgetInDrag(entity, &changed);
     release(entity);        // the new kind holds nothing until it asks
     drawOrderKept_ = false; // the old object goes at the frame's end
     retired_.push_back(std::move(*slot));
@@ -226,6 +229,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
     entities_.clear();
     drawOrderKept_ = false;
     pressLook_ = {};
+    endDrag();
     holder_ = nullptr;
     if (message_.showing())
         message_.dismiss();
@@ -330,10 +334,17 @@ void Runtime::runEvents() {
                     dismissMessage();
                 break;
             }
+            endDrag(); // a new press is a new drag, if any
             if (holder_ != nullptr)
                 holder_->onHeldPress(event.x, event.y);
             else if (!pressTaken())
                 press(event.x, event.y);
+            break;
+        case platform::InputEvent::Type::Drag:
+            if (message_.showing() || holder_ != nullptr)
+                endDrag();
+            else
+                dragTo(event.x, event.y);
             break;
         case platform::InputEvent::Type::Key:
             // Enter and Space answer an open message box like its OK button.
@@ -351,6 +362,8 @@ void Runtime::runEvents() {
         }
     }
     pressLook_.held = pressLook_.held && services_.input.pointerDown();
+    if (!services_.input.pointerDown())
+        endDrag();
 }
 
 void Runtime::showPress(Entity& entity) {
@@ -371,20 +384,84 @@ bool Runtime::pressTaken() {
     return false;
 }
 
-void Runtime::press(double x, double y) {
-    // Everything under the pointer is found first, so an entity that a press handler creates
-    // does not receive the same press.
-    pressed_.clear();
+void Runtime::findPressed(double x, double y) {
+    pressTargets_.clear();
+    pressTargetEntities_.clear();
     for (const auto& entity : entities_) {
         if (!entity->alive_ || !entity->handlesPresses())
             continue;
-        const std::optional<Box> box = entity->box();
-        if (box && box->contains(x, y))
-            pressed_.push_back(entity.get());
+        if (const std::optional<Box> box = entity->box()) {
+            pressTargets_.push_back({*box, entity->pressArea()});
+            pressTargetEntities_.push_back(entity.get());
+        }
+    }
+    pressedAt(pressTargets_, x, y, pressHits_);
+    pressed_.clear();
+    for (const std::size_t hit : pressHits_)
+        pressed_.push_back(pressTargetEntities_[hit]);
+}
+
+std::vector<Entity*> Runtime::pressTargetsAt(double x, double y) {
+    findPressed(x, y);
+    return pressed_;
+}
+
+void Runtime::press(double x, double y) {
+    // Everything under the pointer is found first, so an entity that a press handler creates
+    // does not receive the same press.
+    findPressed(x, y);
+    if (services_.input.pointerDown()) {
+        const auto origin = std::find_if(pressed_.begin(), pressed_.end(),
+                                         [](const Entity* entity) { return entity->takesDrags(); });
+        if (origin != pressed_.end()) {
+            drag_.origin = *origin;
+            drag_.x = x;
+            drag_.y = y;
+            drag_.crossed.push_back(*origin);
+        }
     }
     for (Entity* entity : pressed_)
         if (entity->alive_ && !message_.showing())
             entity->onPress();
+}
+
+void Runtime::dragTo(double x, double y) {
+    if (drag_.origin == nullptr)
+        return;
+    // The pointer may have jumped across several entities since the last point: the way between
+    // is walked in steps much finer than any entity that takes drags.
+    constexpr double kStep = 4;
+    const double dx = x - drag_.x;
+    const double dy = y - drag_.y;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / kStep)));
+    for (int step = 1; step <= steps && drag_.origin != nullptr; ++step) {
+        const double t = static_cast<double>(step) / steps;
+        findPressed(drag_.x + dx * t, drag_.y + dy * t);
+        for (Entity* entity : pressed_) {
+            if (!entity->alive_ || !entity->takesDrags() || drag_.origin == nullptr ||
+                message_.showing() ||
+                std::find(drag_.crossed.begin(), drag_.crossed.end(), entity) !=
+                    drag_.crossed.end())
+                continue;
+            drag_.crossed.push_back(entity);
+            entity->onDragOver(*drag_.origin);
+        }
+    }
+    drag_.x = x;
+    drag_.y = y;
+}
+
+void Runtime::endDrag() {
+    drag_.origin = nullptr;
+    drag_.crossed.clear();
+}
+
+void Runtime::forgetInDrag(const Entity& entity, Entity* replacement) {
+    if (drag_.origin == &entity)
+        drag_.origin = replacement;
+    for (Entity*& crossed : drag_.crossed)
+        if (crossed == &entity)
+            crossed = replacement;
 }
 
 void Runtime::pressAsClicked(Entity& entity) {

@@ -30,6 +30,8 @@ struct InputEvent;
 
 namespace engine {
 
+struct PressTarget;
+
 // A kind, family, screen or sprite that the game names but never registered: a fault in the
 // game's code, reported with the name in every build rather than left to a debug assertion.
 class UnknownName : public std::logic_error {
@@ -120,6 +122,10 @@ public:
     void showPress(Entity& entity);
     bool showsPress(const Entity& entity) const;
 
+    // The entities a press at (x, y) would reach now, in the screen's order: those whose press
+    // area holds the point (engine/PressAreas.hpp). The message box and a holding panel aside.
+    std::vector<Entity*> pressTargetsAt(double x, double y);
+
     // Presses `entity` as a click on it does: unless an entity takes every press (which then
     // gets it instead). For keys that stand for a control.
     void pressAsClicked(Entity& entity);
@@ -161,7 +167,14 @@ private:
     void buildScreen(const ScreenDef& screen);
     void runTimers();
     void runEvents();
+    // The entities a press at (x, y) reaches, into pressed_.
+    void findPressed(double x, double y);
     void press(double x, double y);
+    // The pointer, held down, moved to (x, y).
+    void dragTo(double x, double y);
+    void endDrag();
+    // An entity ends or changes kind (into `replacement`, else null) during a drag.
+    void forgetInDrag(const Entity& entity, Entity* replacement);
     void giveKey(platform::Key key);
     // Hands a press or the back key to the first entity that takes every press; false when none.
     bool pressTaken();
@@ -211,6 +224,15 @@ private:
     // screen since it was made).
     bool drawOrderKept_ = false;
     std::vector<Entity*> pressed_;
+    std::vector<PressTarget> pressTargets_; // reused by findPressed
+    std::vector<Entity*> pressTargetEntities_;
+    std::vector<std::size_t> pressHits_;
+    struct Drag {
+        Entity* origin = nullptr;     // the entity the drag started on; none without a drag
+        double x = 0, y = 0;          // where the pointer was last
+        std::vector<Entity*> crossed; // those the drag reached, the origin first
+    };
+    Drag drag_;
     std::vector<OverlapTargets> overlapTargets_;
     std::vector<platform::InputEvent> events_;
     ModalMessage message_;

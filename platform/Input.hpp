@@ -19,9 +19,11 @@ struct InputEvent {
         Back,  // Backspace, Escape, or a phone's back button
         Quit,  // the window was closed or the system asked the program to end
         Key,   // one of the keys the game reads went down (never a key repeat)
+        Drag,  // the pointer moved while down (the left mouse button, a finger), after a Press
     };
     Type type = Type::Press;
-    double x = 0; // logical pixels; presses in the letterbox bars fall outside 0..1024 x 0..640
+    double x = 0; // logical pixels; presses in the letterbox bars fall outside 0..1024 x 0..640,
+                  // and a drag may go there
     double y = 0;
     Key key = Key::Enter; // for Key
 };

@@ -6,6 +6,7 @@
 #include "platform/Canvas.hpp"
 #include "play/Kinds.hpp"
 #include "play/Round.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr double kLabelCentreX = 30;
 constexpr double kLabelTop = 11;
+// The board's grid: one spot's cell, gaps included.
+constexpr double kCellWidth = presentation::boardPosition(2).x - presentation::boardPosition(1).x;
+constexpr double kCellHeight = presentation::boardPosition(11).y - presentation::boardPosition(1).y;
 
 } // namespace
 
@@ -24,6 +28,17 @@ Spot::Spot(int number, Round& round)
     setAnimationSpeed(0);
 }
 
+void Spot::onCreate() {
+    // The cell is centred on the sprite, so that neighbours split each gap in half.
+    if (const std::optional<engine::Box> sprite = box()) {
+        const double sideMargin = (kCellWidth - (sprite->right - sprite->left)) / 2;
+        const double topMargin = (kCellHeight - (sprite->bottom - sprite->top)) / 2;
+        const double left = sprite->left - x() - sideMargin;
+        const double top = sprite->top - y() - topMargin;
+        setPressArea({left, top, left + kCellWidth, top + kCellHeight});
+    }
+}
+
 void Spot::onUpdate() { setFrame(state().n[static_cast<std::size_t>(number_)]); }
 
 bool Spot::pressAccepted() const {
@@ -32,6 +47,7 @@ bool Spot::pressAccepted() const {
 }
 
 void Spot::onPress() {
+    startedDrag_ = SpotDrag::None;
     if (state().ispicking == 1) {
         round_.skipDraw(); // a press on the board during a draw shows its result at once
         return;
@@ -39,20 +55,23 @@ void Spot::onPress() {
     if (!pressAccepted())
         return;
     audio().play(assets::sound::MenuSelect);
+    startedDrag_ =
+        dragStartedOn(static_cast<state::SpotState>(state().n[static_cast<std::size_t>(number_)]));
     toggleMark();
+}
+
+void Spot::onDragOver(engine::Entity& origin) {
+    const auto* start = dynamic_cast<const Spot*>(&origin);
+    if (start == nullptr || !pressAccepted())
+        return;
+    if (applyDrag(state(), number_, start->startedDrag_))
+        audio().play(assets::sound::MenuSelect);
 }
 
 void Spot::toggleMark() {
     state::GameState& s = state();
-    double& spot = s.n[static_cast<std::size_t>(number_)];
-    const auto current = static_cast<state::SpotState>(spot);
-    if (current == state::SpotState::Marked || current == state::SpotState::Hit) {
-        spot = static_cast<double>(state::SpotState::Unmarked);
-        s.numberspicked -= 1;
-    } else if (s.numberspicked < 10) {
-        spot = static_cast<double>(state::SpotState::Marked);
-        s.numberspicked += 1;
-    }
+    const auto current = static_cast<state::SpotState>(s.n[static_cast<std::size_t>(number_)]);
+    applyDrag(s, number_, dragStartedOn(current));
 }
 
 void Spot::onDraw(platform::Canvas& canvas) {

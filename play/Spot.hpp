@@ -1,7 +1,9 @@
-// One number of the board (Normal1..Normal80); its sprite frame shows the spot's state.
+// One number of the board (Normal1..Normal80); its sprite frame shows the spot's state. It takes
+// presses in its whole grid cell, and a press on it starts a drag across the board.
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "play/SpotDrag.hpp"
 
 #include <string>
 
@@ -13,8 +15,11 @@ class Spot final : public engine::Entity {
 public:
     Spot(int number, Round& round);
 
+    void onCreate() override;
     void onUpdate() override;
     void onPress() override;
+    bool takesDrags() const override { return true; }
+    void onDragOver(engine::Entity& origin) override;
     void onDraw(platform::Canvas& canvas) override;
     bool handlesPresses() const override { return true; }
 
@@ -25,6 +30,7 @@ private:
     int number_;
     std::string label_;
     Round& round_;
+    SpotDrag startedDrag_ = SpotDrag::None; // what a drag begun by the latest press does
 };
 
 } // namespace play

@@ -1,5 +1,5 @@
-// Input that tests inject: presses at logical points (a tap, or a press held until released),
-// the back key, other keys, a quit request.
+// Input that tests inject: presses at logical points (a tap, or a press held until released,
+// and its drags), the back key, other keys, a quit request.
 #pragma once
 
 #include "platform/Input.hpp"
@@ -24,6 +24,12 @@ public:
     void holdAt(double x, double y) {
         pressAt(x, y);
         held_ = true;
+    }
+    // The held pointer moving to (x, y); with no press held, a move of a pointer that is up,
+    // which no device reports.
+    void dragTo(double x, double y) {
+        if (held_)
+            queued_.push_back({InputEvent::Type::Drag, x, y});
     }
     void release() { held_ = false; }
     void pressBack() { queued_.push_back({InputEvent::Type::Back, 0, 0}); }

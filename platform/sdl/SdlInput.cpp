@@ -28,6 +28,12 @@ bool isPress(const SDL_Event& event) {
     return event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT;
 }
 
+// The pointer moving with the left button down, or a finger moving on the screen (which SDL
+// turns into such a motion).
+bool isDrag(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK) != 0;
+}
+
 bool isBack(const SDL_Event& event) {
     return event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
            isBackKey(event.key.keysym.scancode);
@@ -82,7 +88,7 @@ std::optional<Key> gameKey(const SDL_Event& event) {
 // Kinds the game never reads, which a busy pointer, finger or keyboard makes by the thousand.
 bool neverRead(Uint32 type) {
     switch (type) {
-    case SDL_MOUSEMOTION:
+    case SDL_MOUSEMOTION:     // with no button down; drags are counted instead
     case SDL_MOUSEBUTTONDOWN: // other buttons than the left; left presses are counted instead
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEWHEEL:
@@ -103,9 +109,9 @@ bool neverRead(Uint32 type) {
 }
 
 // Counts one more of a bounded kind held until the next poll; false when the bound is reached.
-bool take(std::atomic<int>& held) {
+bool take(std::atomic<int>& held, int bound = SdlInput::kPressesPerPoll) {
     int now = held.load();
-    while (now < SdlInput::kPressesPerPoll) {
+    while (now < bound) {
         if (held.compare_exchange_weak(now, now + 1))
             return true;
     }
@@ -159,6 +165,8 @@ bool SdlInput::admit(const SDL_Event& event) {
         touchSeen_ = true;
     if (isPress(event))
         return take(pressesHeld_);
+    if (isDrag(event))
+        return take(dragsHeld_, SdlInput::kDragsPerPoll);
     if (isBack(event))
         return take(backsHeld_);
     if (gameKey(event))
@@ -178,6 +186,7 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
     int left = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     std::array<SDL_Event, 64> batch;
     int presses = 0;
+    int drags = 0;
     int backs = 0;
     int keys = 0;
     bool quit = false;
@@ -199,6 +208,10 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
                 if (insideCanvas(event.button.x, event.button.y))
                     out.push_back({InputEvent::Type::Press, static_cast<double>(event.button.x),
                                    static_cast<double>(event.button.y)});
+            } else if (isDrag(event) && drags < kDragsPerPoll) {
+                ++drags;
+                out.push_back({InputEvent::Type::Drag, static_cast<double>(event.motion.x),
+                               static_cast<double>(event.motion.y)});
             } else if (isBack(event) && backs < kPressesPerPoll) {
                 ++backs;
                 out.push_back({InputEvent::Type::Back, 0, 0});
@@ -210,6 +223,7 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
         }
     }
     pressesHeld_ = 0;
+    dragsHeld_ = 0;
     backsHeld_ = 0;
     keysHeld_ = 0;
     pointerDown_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;

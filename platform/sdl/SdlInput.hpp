@@ -1,4 +1,5 @@
-// The Input on SDL: presses from the mouse or from touch (which SDL turns into mouse presses).
+// The Input on SDL: presses and drags from the mouse or from touch (which SDL turns into mouse
+// presses and motions).
 #pragma once
 
 #include "platform/Input.hpp"
@@ -11,7 +12,8 @@ namespace platform::sdl {
 
 // Reads SDL's event queue. A tap is one left-button press: finger events are ignored, because
 // SDL also delivers every touch as a mouse press. Presses come in logical pixels (SDL converts
-// them, since the canvas sets a logical size); presses in the letterbox bars are dropped.
+// them, since the canvas sets a logical size); presses in the letterbox bars are dropped. A motion
+// with the left button down (a finger's, too) is a Drag, wherever it goes.
 // Backspace, Escape and the phone's back button (AC_BACK) are Back, on key down only and never
 // on key repeat; the other keys the game reads (platform::Key) are Key events, on key down only.
 // F11 and Alt+Enter, the window's full-screen keys, are let through to the canvas's watch and
@@ -19,15 +21,19 @@ namespace platform::sdl {
 // are Quit.
 //
 // Whatever arrives, a poll stays short and SDL's queue never fills: SDL's event filter drops the
-// kinds the game never reads (pointer motion, releases, wheels, fingers, key releases and
-// repeats, text) as they are made, and keeps at most kPressesPerPoll presses and as many back
-// keys and game keys until the next poll; the surplus of a flood is dropped. A quit is noted as it
+// kinds the game never reads (pointer motion with no button down, releases, wheels, fingers, key
+// releases and repeats, text) as they are made, and keeps at most kPressesPerPoll presses and as
+// many back keys and game keys, and kDragsPerPoll drags, until the next poll; the surplus of a
+// flood is dropped. A quit is noted as it
 // is made, so it is delivered at the next poll even behind a flood that filled the queue.
 //
 // It owns SDL's event filter: make one at a time, after SdlSystem, and destroy it before.
 class SdlInput final : public Input {
 public:
     static constexpr int kPressesPerPoll = 4;
+    // A mouse reporting 1000 times a second moves about 17 times a frame; the game walks the
+    // way between two drag points itself, so fewer suffice.
+    static constexpr int kDragsPerPoll = 32;
 
     SdlInput();
     ~SdlInput() override;
@@ -51,6 +57,7 @@ private:
 
     std::atomic<bool> quitAsked_{false};
     std::atomic<int> pressesHeld_{0}; // admitted since the last poll
+    std::atomic<int> dragsHeld_{0};
     std::atomic<int> backsHeld_{0};
     std::atomic<int> keysHeld_{0};
     std::atomic<bool> touchSeen_;

@@ -100,6 +100,16 @@ void GameHost::hold(std::string_view kind) {
 
 void GameHost::pressAt(double x, double y) { input_.pressAt(x, y); }
 
+void GameHost::holdAt(double x, double y) {
+    input_.holdAt(x, y);
+    step();
+}
+
+void GameHost::dragTo(double x, double y) {
+    input_.dragTo(x, y);
+    step();
+}
+
 void GameHost::pressBack() {
     input_.pressBack();
     step();

@@ -55,6 +55,10 @@ public:
     // The same, with the pointer kept down until release().
     void hold(std::string_view kind);
     void release() { input_.release(); }
+    // A press at (x, y) kept down, and a frame stepped; then the held pointer moving to (x, y),
+    // and a frame stepped.
+    void holdAt(double x, double y);
+    void dragTo(double x, double y);
     void usePointer(platform::Pointer pointer) { input_.usePointer(pointer); }
     // Steps until no win's count-up runs.
     void waitOutWinCount();

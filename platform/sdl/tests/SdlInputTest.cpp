@@ -312,6 +312,8 @@ TEST_F(SdlInputTest, AFloodOfAnyKindIsHeldToAFewEventsAPoll) {
     motion.motion.windowID = window;
     motion.motion.x = 10;
     motion.motion.xrel = 1;
+    SDL_Event drag = motion;
+    drag.motion.state = SDL_BUTTON_LMASK;
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = 1;
@@ -327,9 +329,11 @@ TEST_F(SdlInputTest, AFloodOfAnyKindIsHeldToAFewEventsAPoll) {
         SDL_Event event;
         int pressesDelivered;
         int backsDelivered;
+        int dragsDelivered = 0;
     };
     const Case cases[] = {
         {"pointer motion", motion, 0, 0},
+        {"drags", drag, 0, 0, SdlInput::kDragsPerPoll},
         {"left presses", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), SdlInput::kPressesPerPoll, 0},
         {"right presses", mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), 0, 0},
         {"releases", mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), 0, 0},
@@ -347,13 +351,39 @@ TEST_F(SdlInputTest, AFloodOfAnyKindIsHeldToAFewEventsAPoll) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         pushFlood(c.event, 100000);
-        EXPECT_LE(queued(), SdlInput::kPressesPerPoll);
+        EXPECT_LE(queued(), std::max(SdlInput::kPressesPerPoll, SdlInput::kDragsPerPoll));
         const auto events = poll();
         EXPECT_EQ(countOf(events, InputEvent::Type::Press), c.pressesDelivered);
         EXPECT_EQ(countOf(events, InputEvent::Type::Back), c.backsDelivered);
+        EXPECT_EQ(countOf(events, InputEvent::Type::Drag), c.dragsDelivered);
         EXPECT_EQ(countOf(events, InputEvent::Type::Quit), 0);
         EXPECT_EQ(queued(), 0);
     }
+}
+
+TEST_F(SdlInputTest, AMotionWithTheButtonDownIsADragInLogicalPixels) {
+    resizeWindow(1280, 720); // 64 px bars left and right, scale 1.125
+    const auto pushMotion = [&](int x, int y, Uint32 buttons, Uint32 which) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.windowID = canvas_->windowId();
+        event.motion.which = which;
+        event.motion.state = buttons;
+        event.motion.x = x;
+        event.motion.y = y;
+        SDL_PushEvent(&event);
+    };
+    pushMotion(640, 360, 0, 0);                // the mouse moving with no button down
+    pushMotion(640, 360, SDL_BUTTON_LMASK, 0); // dragged with the left button
+    pushMotion(10, 360, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID); // a finger, out into the bar
+    pushMotion(640, 360, SDL_BUTTON_RMASK, 0);                // the right button is no drag
+    const auto events = poll();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::Drag);
+    EXPECT_NEAR(events[0].x, 512, 1);
+    EXPECT_NEAR(events[0].y, 320, 1);
+    EXPECT_EQ(events[1].type, InputEvent::Type::Drag);
+    EXPECT_LT(events[1].x, 0);
 }
 
 // A press made after a flood is answered by the next poll, whether the flood was dropped as it

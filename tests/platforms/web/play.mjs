@@ -189,6 +189,61 @@ async function checkGamePage() {
   await popup.close();
 }
 
+// On the small phone, held sideways, a finger drawn across the board marks every number it
+// crosses and one drawn back from a marked number unmarks: seven marked, two taken back, and the
+// game played is counted as a 5-spot game.
+async function checkDragMarking() {
+  const phoneContext = await browser.newContext({
+    viewport: { width: 667, height: 375 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const phone = await phoneContext.newPage();
+  phone.on('pageerror', (error) => problems.push(`drag-marking: ${error}`));
+  const finger = await phoneContext.newCDPSession(phone);
+  const touch = async (type, point) => {
+    const touchPoints = point ? [{ x: point[0], y: point[1] }] : [];
+    await finger.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await phone.waitForTimeout(type === 'touchMove' ? 20 : 120);
+  };
+  const tapAt = async (point, settle) => {
+    await touch('touchStart', await pagePoint(phone, point));
+    await touch('touchEnd');
+    await phone.waitForTimeout(settle);
+  };
+  // Down on the first spot, through the others in small moves a few frames apart, and up.
+  const drag = async (spots) => {
+    const points = await Promise.all(spots.map((k) => pagePoint(phone, spotCentre(k))));
+    await touch('touchStart', points[0]);
+    for (let i = 1; i < points.length; ++i)
+      for (let step = 1; step <= 4; ++step)
+        await touch('touchMove', [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * step / 4,
+                                  points[i - 1][1] + (points[i][1] - points[i - 1][1]) * step / 4]);
+    await touch('touchEnd');
+  };
+  await startGame(phone);
+  await tapAt(kPlay, 1500);
+  await tapAt(kWelcomeOk, 700);
+  await tapAt(kGo, 1500);
+  await tapAt(kBetOne, 300);
+  await drag([1, 7]);
+  await drag([7, 6]);
+  await phone.waitForTimeout(300);
+  await shot(phone, '18-phone-drag-marked.png');
+  await tapAt(kStart, 500);
+  const counted = await phone.waitForFunction((path) => {
+    try {
+      const text = new TextDecoder().decode(FS.readFile(path));
+      const count = (key) => Number(new RegExp(`^${key}\\s*=\\s*(\\S+)`, 'm').exec(text)?.[1] ?? 0);
+      return count('wins') + count('losses') === 1;
+    } catch {
+      return false;
+    }
+  }, kSaveFile, { timeout: 90000, polling: 500 }).then(() => true, () => false);
+  const record = await saveFile(phone);
+  check(counted && Number(record?.ball5 ?? 0) !== 0,
+        `on a phone a drag marks seven numbers and one back unmarks two: a 5-spot game (ball5=${record?.ball5})`);
+  await phoneContext.close();
+}
+
 try {
   console.log(`     the title is up ${await startGame(page)} ms after the page was asked for`);
   await shot(page, '01-title.png');
@@ -312,6 +367,8 @@ try {
     check(Number(phoneSave?.credit) === 100, `${name}: a tap on PLAY opened the statistics`);
     await phoneContext.close();
   }
+
+  await checkDragMarking();
 
   // A second tab of the page plays on the same record: it waits, saying so, until the first is
   // closed, and then starts by itself on what the first one saved.
