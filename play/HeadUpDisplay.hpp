@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace platform {
@@ -48,7 +48,9 @@ public:
     // The text `write(value)` gives, kept in `slot` while `value` stays the same, bit for bit.
     template <typename Write> const std::string& text(std::size_t slot, double value, Write write) {
         Entry& entry = entries_[slot];
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+        std::uint64_t bits = 0; // value's bits (the browser's library has no std::bit_cast)
+        static_assert(sizeof bits == sizeof value);
+        std::memcpy(&bits, &value, sizeof bits);
         if (!entry.written || entry.bits != bits) {
             entry.text = write(value);
             entry.bits = bits;
