@@ -339,6 +339,7 @@ void SdlCanvas::updateScale() {
         texts_->clear();
         giveBackPending_ = rasterScale < rasterScale_;
         rasterScale_ = rasterScale;
+        aheadNext_ = 0;
         kept_ = false;
     }
     if (std::abs(scale - scale_) > 1e-9) {
@@ -370,6 +371,14 @@ void SdlCanvas::endFrame() {
                 reaches_.push_back(reach(command, recorded(command, textArena_)));
         } else {
             collectChanges();
+#ifdef __EMSCRIPTEN__
+            // A page whose canvas is left alone keeps showing it: a frame like the last one
+            // touches nothing, and the browser composites nothing for it.
+            if (changed_.count() == 0) {
+                finishUnchangedFrame();
+                return;
+            }
+#endif
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
             whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
         }
@@ -391,6 +400,13 @@ void SdlCanvas::endFrame() {
         giveBackPending_ = false;
         giveBackFreedMemory();
     }
+}
+
+void SdlCanvas::finishUnchangedFrame() {
+    std::swap(commands_, lastCommands_);
+    std::swap(textArena_, lastTextArena_);
+    std::swap(reaches_, lastReaches_);
+    frameOpen_ = false;
 }
 
 void SdlCanvas::drawWhole() {
@@ -759,6 +775,14 @@ bool SdlCanvas::preload(std::string& error) {
         }
     }
     return complete;
+}
+
+bool SdlCanvas::rasteriseAhead() {
+    const auto& sprites = manifest_.all();
+    while (aheadNext_ < sprites.size())
+        if (sprites_->rasteriseAhead(sprites[aheadNext_++], rasterScale_))
+            return true;
+    return false;
 }
 
 bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {

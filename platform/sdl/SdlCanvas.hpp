@@ -89,6 +89,10 @@ public:
     // Rasterises every sprite of the manifest now, at the current scale. Returns false and
     // names the first sprite file that could not be read in `error`; the others still load.
     bool preload(std::string& error);
+    // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
+    // screen still to come; the sprites go in the manifest's order. Returns whether one was
+    // made: false once every sprite is drawn or kept (or there is no raster cache).
+    bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
     // shown, as a 1024x640 PNG of the logical canvas,
@@ -163,6 +167,7 @@ private:
     void redrawAreas();
     void finishDrawingOnTarget();
     void drawWhole();
+    void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
@@ -205,7 +210,8 @@ private:
     int canvasTop_ = 0;
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
-    bool frameOpen_ = false; // between beginFrame and endFrame
+    bool frameOpen_ = false;    // between beginFrame and endFrame
+    std::size_t aheadNext_ = 0; // the manifest's next sprite for rasteriseAhead, at rasterScale_
     // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;

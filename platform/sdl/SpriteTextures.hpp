@@ -39,6 +39,11 @@ public:
     // naming the file and what is wrong with it.
     const Texture* get(const SpriteInfo& sprite, double scale);
 
+    // Rasterises `sprite` at `scale` into the disk cache, without a texture, so that its first
+    // draw only reads it back. Returns whether it did: false when there is no cache, or the
+    // sprite is already held, kept or cannot be drawn.
+    bool rasteriseAhead(const SpriteInfo& sprite, double scale);
+
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
 
@@ -67,6 +72,8 @@ private:
         }
     };
 
+    // The raster's size for `sprite` at `scale`: whole pixels a frame, within the texture limits.
+    void rasterSize(const SpriteInfo& sprite, double scale, int& width, int& height) const;
     SDL_Texture* textureFromCache(const SpriteInfo& sprite, int width, int height,
                                   std::string_view svg, bool& opaque);
     SDL_Texture* textureFromSurface(SDL_Surface* pixels, bool opaque);
