@@ -208,9 +208,15 @@ bool SpriteTextures::rasteriseAhead(const SpriteInfo& sprite, double scale) {
     int width = 0;
     int height = 0;
     rasterSize(sprite, scale, width, height);
+    // Never more ahead than the cache keeps between runs.
+    const std::uintmax_t bytes =
+        static_cast<std::uintmax_t>(width) * static_cast<std::uintmax_t>(height) * 4;
+    if (aheadBytes_ + bytes > kCacheBytes)
+        return false;
     const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"));
     if (!svg || cache_->holds(sprite.name, width, height, *svg))
         return false;
+    aheadBytes_ += bytes;
     // What cannot be drawn is left for its first draw to say so.
     SDL_Surface* raster = rasteriseSvg(*svg, width, height);
     SDL_Surface* surface =

@@ -40,8 +40,9 @@ public:
     const Texture* get(const SpriteInfo& sprite, double scale);
 
     // Rasterises `sprite` at `scale` into the disk cache, without a texture, so that its first
-    // draw only reads it back. Returns whether it did: false when there is no cache, or the
-    // sprite is already held, kept or cannot be drawn.
+    // draw only reads it back. Returns whether it did: false when there is no cache, the
+    // sprite is already held, kept or cannot be drawn, or the rasters made ahead would outgrow
+    // what the cache keeps between runs.
     bool rasteriseAhead(const SpriteInfo& sprite, double scale);
 
     // The texture made earlier, or null; makes nothing.
@@ -85,6 +86,7 @@ private:
     int maxWidth_;
     int maxHeight_;
     std::unique_ptr<RasterCache> cache_;
+    std::uintmax_t aheadBytes_ = 0; // rasterised ahead since the start
     std::unordered_map<std::string, Texture, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };
