@@ -340,6 +340,7 @@ void SdlCanvas::updateScale() {
         giveBackPending_ = rasterScale < rasterScale_;
         rasterScale_ = rasterScale;
         aheadNext_ = 0;
+        aheadPass_ = 0;
         kept_ = false;
     }
     if (std::abs(scale - scale_) > 1e-9) {
@@ -777,11 +778,38 @@ bool SdlCanvas::preload(std::string& error) {
     return complete;
 }
 
+namespace {
+
+bool endsWith(std::string_view name, std::string_view end) {
+    return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
+}
+
+// Whether `name` is a sprite of the other theme's look than the one on screen: the Horror look's
+// sprites end in "Horror", the Classic look's in "Classic" or have a "Horror" twin.
+bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteManifest& manifest) {
+    if (!horrorOnScreen)
+        return endsWith(name, "Horror");
+    return endsWith(name, "Classic") || manifest.find(std::string(name) + "Horror") != nullptr;
+}
+
+} // namespace
+
 bool SdlCanvas::rasteriseAhead() {
+    // The look on screen comes first; the other theme's only once the rest is done.
+    bool horrorOnScreen = false;
+    for (const Command& command : lastCommands_)
+        if (command.kind == Command::Kind::Sprite &&
+            endsWith(recorded(command, lastTextArena_), "Horror"))
+            horrorOnScreen = true;
     const auto& sprites = manifest_.all();
-    while (aheadNext_ < sprites.size())
-        if (sprites_->rasteriseAhead(sprites[aheadNext_++], rasterScale_))
-            return true;
+    for (; aheadPass_ < 2; ++aheadPass_, aheadNext_ = 0)
+        while (aheadNext_ < sprites.size()) {
+            const SpriteInfo& sprite = sprites[aheadNext_++];
+            if (ofTheOtherLook(sprite.name, horrorOnScreen, manifest_) == (aheadPass_ == 0))
+                continue;
+            if (sprites_->rasteriseAhead(sprite, rasterScale_))
+                return true;
+        }
     return false;
 }
 

@@ -90,7 +90,8 @@ public:
     // names the first sprite file that could not be read in `error`; the others still load.
     bool preload(std::string& error);
     // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
-    // screen still to come; the sprites go in the manifest's order. Returns whether one was
+    // screen still to come; the sprites of the theme on screen go first, each look in the
+    // manifest's order. Returns whether one was
     // made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
 
@@ -210,8 +211,11 @@ private:
     int canvasTop_ = 0;
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
-    bool frameOpen_ = false;    // between beginFrame and endFrame
-    std::size_t aheadNext_ = 0; // the manifest's next sprite for rasteriseAhead, at rasterScale_
+    bool frameOpen_ = false; // between beginFrame and endFrame
+    // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
+    // pass (the look on screen) or the second (the other theme's).
+    std::size_t aheadNext_ = 0;
+    int aheadPass_ = 0;
     // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;
