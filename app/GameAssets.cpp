@@ -68,9 +68,11 @@ std::optional<LoadedAssets> loadAssets(const std::string& folder, const AssetRea
             return std::nullopt;
         }
     }
+    // A build that is downloaded ships its effects as Ogg Vorbis instead.
     for (std::string_view sound : kSoundNames) {
         const std::string path = folder + "/sounds/" + std::string(sound) + ".wav";
-        if (!reader.exists(path)) {
+        if (!reader.exists(path) &&
+            !reader.exists(folder + "/sounds/" + std::string(sound) + ".ogg")) {
             problem = missing(path);
             return std::nullopt;
         }

@@ -62,8 +62,9 @@ std::string rasterCacheFolderFor(const SdlProgramSetup& setup, const std::string
     if (setup.rasterCacheFolder)
         return *setup.rasterCacheFolder;
 #ifdef __EMSCRIPTEN__
+    // The page keeps this folder in a store of its own, apart from the save folder.
     (void)saveDir;
-    return {};
+    return "/surge-keno-rasters";
 #else
     return platform::utf8FromPath(platform::pathFromUtf8(saveDir) / "sprite-cache");
 #endif

@@ -177,9 +177,20 @@ int main(int argc, char* argv[]) {
     }
 
     int framesShown = 0;
+#ifdef __EMSCRIPTEN__
+    // A page has no thread to rasterise on: the sprites of screens still to come are rasterised
+    // one a frame once the player has left the page alone for a moment, so the first entry of a
+    // screen reads them back instead of freezing, and a press is never kept waiting behind them.
+    constexpr int kQuietFramesBeforeRasterising = 20;
+    int quietFrames = 0;
+#endif
     platform::sdl::runFrames({
         .update =
             [&] {
+#ifdef __EMSCRIPTEN__
+                quietFrames =
+                    SDL_HasEvents(SDL_KEYDOWN, SDL_MULTIGESTURE) == SDL_TRUE ? 0 : quietFrames + 1;
+#endif
                 game.runtime().update();
                 return !game.runtime().ended();
             },
@@ -188,6 +199,10 @@ int main(int argc, char* argv[]) {
                 game.runtime().draw();
                 program.keepWindowSettings();
                 ++framesShown;
+#ifdef __EMSCRIPTEN__
+                if (quietFrames >= kQuietFramesBeforeRasterising)
+                    program.canvas().rasteriseAhead();
+#endif
                 return framesShown != options->quitAfter.value_or(0);
             },
     });

@@ -59,6 +59,12 @@ std::filesystem::path RasterCache::fileFor(std::string_view sprite, int width, i
     return folder_ / pathFromUtf8(std::string(sprite) + "-" + size + "-" + key + kExtension);
 }
 
+bool RasterCache::holds(std::string_view sprite, int width, int height,
+                        std::string_view svg) const {
+    std::error_code notThere;
+    return fs::is_regular_file(fileFor(sprite, width, height, svg), notThere);
+}
+
 std::optional<RasterCache::Raster> RasterCache::read(std::string_view sprite, int width, int height,
                                                      std::string_view svg, const Place& place) {
     const fs::path path = fileFor(sprite, width, height, svg);

@@ -40,6 +40,9 @@ public:
     // kept. The caller frees it.
     SDL_Surface* load(std::string_view sprite, int width, int height, std::string_view svg);
 
+    // Whether a raster of `svg` at `width` x `height` is kept (it may still turn out damaged).
+    bool holds(std::string_view sprite, int width, int height, std::string_view svg) const;
+
     // Keeps `surface`, the raster of `svg` asked for at `width` x `height` (the rasteriser may
     // round its size a pixel either way; the raster is found again by the size asked for).
     void store(std::string_view sprite, int width, int height, std::string_view svg,

@@ -199,7 +199,10 @@ bool SdlAudio::openDevice(const char* driverOverride) {
 Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     if (const auto it = chunks_.find(sound); it != chunks_.end())
         return it->second;
-    const std::string path = joinPath(soundsDir_, std::string(sound) + ".wav");
+    // A build for downloading ships its effects as Ogg Vorbis too; they are decoded whole here.
+    std::string path = joinPath(soundsDir_, std::string(sound) + ".ogg");
+    if (!assetExists(path))
+        path = joinPath(soundsDir_, std::string(sound) + ".wav");
     Mix_Chunk* loaded = nullptr;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file != nullptr)

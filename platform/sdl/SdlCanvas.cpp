@@ -347,6 +347,8 @@ void SdlCanvas::updateScale() {
         texts_->clear();
         giveBackPending_ = rasterScale < rasterScale_;
         rasterScale_ = rasterScale;
+        aheadNext_ = 0;
+        aheadPass_ = 0;
         kept_ = false;
     }
     if (std::abs(scale - scale_) > 1e-9) {
@@ -381,6 +383,14 @@ void SdlCanvas::endFrame() {
             forgetSettledLayer();
         } else {
             collectChanges();
+#ifdef __EMSCRIPTEN__
+            // A page whose canvas is left alone keeps showing it: a frame like the last one
+            // touches nothing, and the browser composites nothing for it.
+            if (changed_.count() == 0) {
+                finishUnchangedFrame();
+                return;
+            }
+#endif
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
             whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
         }
@@ -410,6 +420,13 @@ void SdlCanvas::endFrame() {
         giveBackPending_ = false;
         giveBackFreedMemory();
     }
+}
+
+void SdlCanvas::finishUnchangedFrame() {
+    std::swap(commands_, lastCommands_);
+    std::swap(textArena_, lastTextArena_);
+    std::swap(reaches_, lastReaches_);
+    frameOpen_ = false;
 }
 
 void SdlCanvas::drawWhole() {
@@ -955,6 +972,41 @@ bool SdlCanvas::preload(std::string& error) {
         }
     }
     return complete;
+}
+
+namespace {
+
+bool endsWith(std::string_view name, std::string_view end) {
+    return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
+}
+
+// Whether `name` is a sprite of the other theme's look than the one on screen: the Horror look's
+// sprites end in "Horror", the Classic look's in "Classic" or have a "Horror" twin.
+bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteManifest& manifest) {
+    if (!horrorOnScreen)
+        return endsWith(name, "Horror");
+    return endsWith(name, "Classic") || manifest.find(std::string(name) + "Horror") != nullptr;
+}
+
+} // namespace
+
+bool SdlCanvas::rasteriseAhead() {
+    // The look on screen comes first; the other theme's only once the rest is done.
+    bool horrorOnScreen = false;
+    for (const Command& command : lastCommands_)
+        if (command.kind == Command::Kind::Sprite &&
+            endsWith(recorded(command, lastTextArena_), "Horror"))
+            horrorOnScreen = true;
+    const auto& sprites = manifest_.all();
+    for (; aheadPass_ < 2; ++aheadPass_, aheadNext_ = 0)
+        while (aheadNext_ < sprites.size()) {
+            const SpriteInfo& sprite = sprites[aheadNext_++];
+            if (ofTheOtherLook(sprite.name, horrorOnScreen, manifest_) == (aheadPass_ == 0))
+                continue;
+            if (sprites_->rasteriseAhead(sprite, rasterScale_))
+                return true;
+        }
+    return false;
 }
 
 bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {

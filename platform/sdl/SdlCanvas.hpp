@@ -90,6 +90,11 @@ public:
     // Rasterises every sprite of the manifest now, at the current scale. Returns false and
     // names the first sprite file that could not be read in `error`; the others still load.
     bool preload(std::string& error);
+    // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
+    // screen still to come; the sprites of the theme on screen go first, each look in the
+    // manifest's order. Returns whether one was
+    // made: false once every sprite is drawn or kept (or there is no raster cache).
+    bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
     // shown, as a 1024x640 PNG of the logical canvas,
@@ -183,6 +188,7 @@ private:
     bool outputRect(const Area& area, SDL_Rect& clip, Area& clipArea) const;
     void finishDrawingOnTarget();
     void drawWhole();
+    void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
@@ -238,6 +244,10 @@ private:
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
     bool frameOpen_ = false; // between beginFrame and endFrame
+    // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
+    // pass (the look on screen) or the second (the other theme's).
+    std::size_t aheadNext_ = 0;
+    int aheadPass_ = 0;
     // SDL's units per logical pixel where drawing goes now: 1 on the window, whose logical size
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;

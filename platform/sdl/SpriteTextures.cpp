@@ -182,17 +182,13 @@ const SpriteTextures::Texture* SpriteTextures::find(std::string_view name) const
     return it == textures_.end() ? nullptr : &it->second;
 }
 
-const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, double scale) {
-    if (const auto it = textures_.find(sprite.name); it != textures_.end())
-        return &it->second;
-    if (missing_.find(sprite.name) != missing_.end())
-        return nullptr;
-
+void SpriteTextures::rasterSize(const SpriteInfo& sprite, double scale, int& width,
+                                int& height) const {
     // Every frame gets the same whole number of pixels, so frames cut from the strip never
     // bleed into each other.
     const int frameWidth = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
-    int width = frameWidth * sprite.frames;
-    int height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+    width = frameWidth * sprite.frames;
+    height = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
     double shrink = 1.0;
     if (maxWidth_ > 0 && width > maxWidth_)
         shrink = std::min(shrink, static_cast<double>(maxWidth_) / width);
@@ -203,6 +199,44 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
                          static_cast<int>(std::floor(frameWidth * shrink)) * sprite.frames);
         height = std::max(1, static_cast<int>(std::floor(height * shrink)));
     }
+}
+
+bool SpriteTextures::rasteriseAhead(const SpriteInfo& sprite, double scale) {
+    if (!cache_ || textures_.find(sprite.name) != textures_.end() ||
+        missing_.find(sprite.name) != missing_.end())
+        return false;
+    int width = 0;
+    int height = 0;
+    rasterSize(sprite, scale, width, height);
+    // Never more ahead than the cache keeps between runs.
+    const std::uintmax_t bytes =
+        static_cast<std::uintmax_t>(width) * static_cast<std::uintmax_t>(height) * 4;
+    if (aheadBytes_ + bytes > kCacheBytes)
+        return false;
+    const auto svg = readAssetFile(joinPath(spritesDir_, sprite.name + ".svg"));
+    if (!svg || cache_->holds(sprite.name, width, height, *svg))
+        return false;
+    aheadBytes_ += bytes;
+    // What cannot be drawn is left for its first draw to say so.
+    SDL_Surface* raster = rasteriseSvg(*svg, width, height);
+    SDL_Surface* surface =
+        raster != nullptr ? SDL_ConvertSurfaceFormat(raster, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(raster);
+    if (surface != nullptr && anyVisible(surface))
+        cache_->store(sprite.name, width, height, *svg, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, double scale) {
+    if (const auto it = textures_.find(sprite.name); it != textures_.end())
+        return &it->second;
+    if (missing_.find(sprite.name) != missing_.end())
+        return nullptr;
+
+    int width = 0;
+    int height = 0;
+    rasterSize(sprite, scale, width, height);
 
     // What is wrong with the sprite, when it cannot be drawn: said once, in one line.
     const std::string path = joinPath(spritesDir_, sprite.name + ".svg");

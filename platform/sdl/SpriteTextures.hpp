@@ -39,6 +39,12 @@ public:
     // naming the file and what is wrong with it.
     const Texture* get(const SpriteInfo& sprite, double scale);
 
+    // Rasterises `sprite` at `scale` into the disk cache, without a texture, so that its first
+    // draw only reads it back. Returns whether it did: false when there is no cache, the
+    // sprite is already held, kept or cannot be drawn, or the rasters made ahead would outgrow
+    // what the cache keeps between runs.
+    bool rasteriseAhead(const SpriteInfo& sprite, double scale);
+
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
 
@@ -67,6 +73,8 @@ private:
         }
     };
 
+    // The raster's size for `sprite` at `scale`: whole pixels a frame, within the texture limits.
+    void rasterSize(const SpriteInfo& sprite, double scale, int& width, int& height) const;
     SDL_Texture* textureFromCache(const SpriteInfo& sprite, int width, int height,
                                   std::string_view svg, bool& opaque);
     SDL_Texture* textureFromSurface(SDL_Surface* pixels, bool opaque);
@@ -78,6 +86,7 @@ private:
     int maxWidth_;
     int maxHeight_;
     std::unique_ptr<RasterCache> cache_;
+    std::uintmax_t aheadBytes_ = 0; // rasterised ahead since the start
     std::unordered_map<std::string, Texture, Hash, std::equal_to<>> textures_;
     std::unordered_set<std::string, Hash, std::equal_to<>> missing_;
 };

@@ -20,7 +20,7 @@ Module.surgeKenoStorage = {
       return storage.failed;
     }
     storage.copying = true;
-    FS.syncfs(false, function (error) {
+    IDBFS.syncfs(storage.mount, false, function (error) {
       storage.copying = false;
       storage.copies += 1;
       storage.failed = !!error;
@@ -44,10 +44,11 @@ Module.surgeKenoStorage = {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   FS.mkdir('/libsdl');
-  FS.mount(IDBFS, {}, '/libsdl');
+  // Its own mount only: the sprites' rasters are another (rasters.js), copied at their own pace.
+  Module.surgeKenoStorage.mount = FS.mount(IDBFS, {}, '/libsdl').mount;
   addRunDependency('surge-keno-storage');
   var load = function () {
-    FS.syncfs(true, function (error) {
+    IDBFS.syncfs(Module.surgeKenoStorage.mount, true, function (error) {
       if (error)
         console.warn('Surge Keno: no saved game could be read from the browser: ' + error);
       removeRunDependency('surge-keno-storage');

@@ -647,3 +647,44 @@ TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
             << "the settled calls are held in one copy of the canvas";
     }
 }
+
+// Rasterised ahead, a sprite's first draw reads its raster back instead of rasterising it, in
+// this run and the next; once every sprite is kept, there is nothing left to do ahead.
+TEST_F(SdlCanvasTest, SpritesRasterisedAheadAreReadBackAtTheirFirstDraw) {
+    std::string error;
+    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+    ASSERT_TRUE(manifest) << error;
+    platform::sdl::CanvasOptions options;
+    options.vsync = false;
+    options.rasterCacheFolder = (tempPath() / "rasters").string();
+    const auto drawEverySprite = [&](SdlCanvas& canvas) {
+        canvas.beginFrame();
+        for (const platform::SpriteInfo& sprite : manifest->all())
+            canvas.drawSprite(sprite.name, 0, 100, 100);
+        canvas.endFrame();
+    };
+    canvas_.reset();
+    canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+    ASSERT_NE(canvas_, nullptr) << error;
+    const auto filesKept = [&] {
+        return static_cast<int>(
+            std::distance(std::filesystem::directory_iterator(tempPath() / "rasters"), {}));
+    };
+    const int beforehand = filesKept(); // the window's icon
+    int made = 0;
+    while (canvas_->rasteriseAhead())
+        ++made;
+    const int keptFiles = filesKept() - beforehand;
+    // A sprite transparent on purpose is rasterised, but nothing of it is worth keeping.
+    EXPECT_GT(keptFiles, 0);
+    EXPECT_LE(keptFiles, made);
+    drawEverySprite(*canvas_);
+    EXPECT_EQ(canvas_->rasterCacheHits(), keptFiles);
+
+    canvas_.reset();
+    canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+    ASSERT_NE(canvas_, nullptr) << error;
+    EXPECT_FALSE(canvas_->rasteriseAhead()) << "the next run finds every sprite kept";
+    drawEverySprite(*canvas_);
+    EXPECT_EQ(canvas_->rasterCacheHits(), keptFiles + beforehand) << "the icon is read back too";
+}

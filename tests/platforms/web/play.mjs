@@ -1,13 +1,17 @@
 // Plays the browser build of Surge Keno in headless Chromium: the page is served from 127.0.0.1,
 // a game is played with mouse clicks and touch taps, the statistics are opened, a reload must
-// bring back the same record from the browser's storage, and the title's WEB button opens the
-// game's own page, whose every link is served.
+// bring back the same record from the browser's storage, the title's WEB button opens the
+// game's own page, whose every link is served, a new version of the site replaces the one kept
+// for offline play, and the sound starts at a finger's touch.
 //
 //   node play.mjs SITE OUT      SITE: the built page's folder; OUT: where screenshots go
 import { chromium } from 'playwright-core';
-import { createServer } from 'node:http';
-import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
-import { extname, join, normalize, relative, resolve } from 'node:path';
+import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, relative, resolve } from 'node:path';
+import { serveSite } from './serve.mjs';
+import { gameRuns, gamesCounted, kBetOne, kGo, kHome, kHorror, kPlay, kStart, kWeb, kWelcomeOk,
+         pagePoint, saveFile, spotCentre, startGame as openGame, storageSettled } from './game-page.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
 if (!siteArg || !outArg) {
@@ -18,46 +22,14 @@ const site = resolve(siteArg);
 const out = resolve(outArg);
 mkdirSync(out, { recursive: true });
 
-// The game's canvas is 1024x640 logical pixels, letterboxed into the page.
-const kLogical = { width: 1024, height: 640 };
-const kSaveFile = '/libsdl/SurgeKeno/SurgeKeno/savedata.ini';
-// Button centres on the logical canvas.
-const kPlay = [512, 341];
-const kHorror = [597, 510];
-const kWelcomeOk = [512, 420];
-const kGo = [512, 598];
-const kBetOne = [526, 570];
-const kStart = [787, 592];
-const kHome = [102, 616];
-const kWeb = [140, 592];
-// The board: ten columns of spots, the lower four rows below the prompt bar.
-const spotCentre = (k) => [210 + 65 * ((k - 1) % 10) + 30,
-                           100 + 50 * Math.floor((k - 1) / 10) + (k >= 41 ? 35 : 0) + 23];
-
 const failures = [];
 function check(condition, what) {
   console.log(`${condition ? 'ok  ' : 'FAIL'} ${what}`);
   if (!condition) failures.push(what);
 }
 
-// A static server for the site folder, on loopback only.
-const kTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.svg': 'image/svg+xml', '.txt': 'text/plain; charset=utf-8',
-  '.webmanifest': 'application/manifest+json',
-};
-const server = createServer((request, response) => {
-  const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-  const file = normalize(join(site, path === '/' ? 'index.html' : path));
-  if (!file.startsWith(site + '/') || !statSync(file, { throwIfNoEntry: false })?.isFile()) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
-  response.end(readFileSync(file));
-});
-await new Promise((done) => server.listen(0, '127.0.0.1', done));
-const address = `http://127.0.0.1:${server.address().port}/`;
+const server = await serveSite(site);
+const address = server.address;
 
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
@@ -79,31 +51,7 @@ page.on('console', (message) => {
     problems.push(message.text());
 });
 
-// Opens the page and waits for the game to run; returns the milliseconds from asking for the page
-// to the game's first two frames.
-async function startGame(target, reload = false) {
-  const asked = Date.now();
-  if (reload)
-    await target.reload();
-  else
-    await target.goto(address);
-  await target.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
-                               null, { timeout: 60000 });
-  await target.evaluate(() => new Promise((shown) =>
-    requestAnimationFrame(() => requestAnimationFrame(shown))));
-  const started = Date.now() - asked;
-  await target.waitForTimeout(1500); // the title's first frames: sprites rasterised, music on
-  return started;
-}
-
-// Where a logical point lands on the page, through the letterbox.
-async function pagePoint(target, [x, y]) {
-  const box = await target.locator('#canvas').boundingBox();
-  const scale = Math.min(box.width / kLogical.width, box.height / kLogical.height);
-  const left = box.x + (box.width - kLogical.width * scale) / 2;
-  const top = box.y + (box.height - kLogical.height * scale) / 2;
-  return [left + x * scale, top + y * scale];
-}
+const startGame = (target, reload = false) => openGame(target, address, { reload });
 
 async function click(point, settle = 700) {
   const [x, y] = await pagePoint(page, point);
@@ -121,31 +69,73 @@ async function shot(target, name) {
   await target.screenshot({ path: join(out, name) });
 }
 
-// The save file as the game's file system holds it, as key -> value.
-async function saveFile(target) {
-  const text = await target.evaluate((path) => {
-    try {
-      return new TextDecoder().decode(FS.readFile(path));
-    } catch {
-      return null;
-    }
-  }, kSaveFile);
-  if (text === null)
-    return null;
-  const values = {};
-  for (const line of text.split(/\r?\n/)) {
-    const pair = /^\s*([^=\[;#]+?)\s*=\s*(.*?)\s*$/.exec(line);
-    if (pair)
-      values[pair[1]] = pair[2];
+
+// The sound starts again at a finger's touch as a phone's browser lets it: when the touch ends (a
+// touch's start is not the player's consent on an iPhone), and at a click. The sound is stopped
+// before each step through the browser's own protocol, never through a call that would lend the
+// page a gesture, so only the page's handler for that very step can start it again.
+async function checkSoundStartsAtATouch() {
+  const context = await browser.newContext({ viewport: { width: 844, height: 390 },
+                                             isMobile: true, hasTouch: true });
+  const phone = await context.newPage();
+  phone.on('pageerror', (error) => problems.push(String(error)));
+  const cdp = await context.newCDPSession(phone);
+  const run = async (expression) => (await cdp.send('Runtime.evaluate', {
+    expression, returnByValue: true, awaitPromise: true, userGesture: false })).result.value;
+  const state = () => run('Module.SDL2?.audioContext?.state ?? "none"');
+  const silence = () => run('Module.SDL2.audioContext.suspend().then(() => Module.SDL2.audioContext.state)');
+  await phone.goto(address);
+  for (let tries = 0; tries < 600 && !(await run('Module.calledRun === true')); ++tries)
+    await phone.waitForTimeout(100);
+  await phone.waitForTimeout(1500);
+  // The middle of the title's logo: a touch there does nothing but touch the page.
+  const [x, y] = [844 / 2, 390 * 0.2];
+  const steps = [
+    ['a touch\'s start', { method: 'Input.dispatchTouchEvent', params: { type: 'touchStart', touchPoints: [{ x, y }] } }],
+    ['its end', { method: 'Input.dispatchTouchEvent', params: { type: 'touchEnd', touchPoints: [] } }],
+    ['a mouse button going down', { method: 'Input.dispatchMouseEvent', params: { type: 'mousePressed', x, y, button: 'left', clickCount: 1 } }],
+    ['its click', { method: 'Input.dispatchMouseEvent', params: { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 } }],
+  ];
+  for (const [what, { method, params }] of steps) {
+    const before = await silence();
+    await cdp.send(method, params);
+    await phone.waitForTimeout(400);
+    const after = await state();
+    check(before === 'suspended' && after === 'running', `${what} starts the sound (${before}, then ${after})`);
   }
-  return values;
+  await context.close();
 }
 
-async function storageSettled(target) {
-  await target.waitForFunction(() => Module.surgeKenoStorage.settled(), null, { timeout: 20000 });
+// A new version of the site replaces the one the service worker keeps: once it is whole, its
+// cache is the only one, and the next start is the new version.
+async function checkNewVersion(target) {
+  await target.evaluate(() => navigator.serviceWorker.ready);
+  const kept = await target.evaluate(() => caches.keys());
+  check(kept.length === 1 && kept[0].startsWith('surge-keno-'), `one version is kept for offline play (${kept})`);
+  const next = mkdtempSync(join(tmpdir(), 'surge-keno-next-'));
+  cpSync(site, next, { recursive: true });
+  rmSync(join(next, 'sw.js.gz'), { force: true });
+  rmSync(join(next, 'sw.js.br'), { force: true });
+  rmSync(join(next, 'index.html.gz'), { force: true });
+  rmSync(join(next, 'index.html.br'), { force: true });
+  const worker = readFileSync(join(next, 'sw.js'), 'utf8');
+  writeFileSync(join(next, 'sw.js'), worker.replace(/var kVersion = '[^']*'/, "var kVersion = 'next'"));
+  writeFileSync(join(next, 'index.html'),
+                readFileSync(join(next, 'index.html'), 'utf8').replace('<title>', '<meta name="surge-keno-next"><title>'));
+  server.site = next;
+  await startGame(target, true);
+  let versions = [];
+  for (let tries = 0; tries < 120 && versions.join() !== 'surge-keno-next'; ++tries) {
+    await target.waitForTimeout(500);
+    versions = await target.evaluate(() => caches.keys());
+  }
+  check(versions.join() === 'surge-keno-next', `the new version replaces the old one in the browser (${versions})`);
+  await startGame(target, true);
+  check(await target.locator('meta[name="surge-keno-next"]').count() === 1 && await target.evaluate(gameRuns),
+        'and the next start plays the new version');
+  server.site = site;
+  rmSync(next, { recursive: true, force: true });
 }
-
-const audioState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
 
 // The title's WEB button opens the game's own page in a new window, beside the game's page; the
 // page names this build, and every licence text of the site is linked from it and served.
@@ -251,19 +241,7 @@ try {
   const canvas = await page.locator('#canvas').boundingBox();
   check(canvas.width === 1280 && canvas.height === 800, 'the canvas fills the window');
   check(await saveFile(page) !== null, 'the first start wrote savedata.ini');
-  // A phone's browser keeps the page silent until it is touched. Headless Chromium may not, so
-  // the silence is made here: the first touch must bring the sound on.
-  const soundBefore = await page.evaluate(async () => {
-    const audio = Module.SDL2?.audioContext;
-    if (audio?.state === 'running')
-      await audio.suspend();
-    return audio?.state ?? 'none';
-  });
-  check(soundBefore === 'suspended', `the game's sound waits for a touch (${soundBefore})`);
-
   await tap(kHorror, 1000);
-  const soundAfter = await audioState();
-  check(soundAfter === 'running', `sound once the page is touched (${soundAfter})`);
   await shot(page, '02-title-horror.png');
   // A page sent to the background goes quiet, and sounds again when it is back.
   const seen = (hidden) => page.evaluate(async (hide) => {
@@ -292,15 +270,7 @@ try {
   await tap(kStart, 500);
 
   // The game ends when its result is saved: one game won or lost.
-  await page.waitForFunction((path) => {
-    try {
-      const text = new TextDecoder().decode(FS.readFile(path));
-      const count = (key) => Number(new RegExp(`^${key}\\s*=\\s*(\\S+)`, 'm').exec(text)?.[1] ?? 0);
-      return count('wins') + count('losses') === 1;
-    } catch {
-      return false;
-    }
-  }, kSaveFile, { timeout: 90000, polling: 500 });
+  await gamesCounted(page, 1, 90000);
   await page.waitForTimeout(3000);
   await shot(page, '06-game-over.png');
   const played = await saveFile(page);
@@ -357,8 +327,8 @@ try {
     await startGame(phone);
     await shot(phone, `${name}-title.png`);
     const backing = await phone.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-    check(backing[0] === width * 3 && backing[1] === height * 3,
-          `${name}: the canvas has the phone's pixels (${backing})`);
+    check(backing[0] === width * 2 && backing[1] === height * 2,
+          `${name}: the canvas draws two pixels a page pixel, not the phone's three (${backing})`);
     const [x, y] = await pagePoint(phone, kPlay);
     await phone.touchscreen.tap(x, y);
     await phone.waitForTimeout(1500);
@@ -391,6 +361,9 @@ try {
         `and plays on the first one's record (credit ${secondRecord?.credit})`);
   await shot(second, '17-second-tab-plays.png');
 
+  await checkNewVersion(second);
+  await checkSoundStartsAtATouch();
+
   check(problems.length === 0, `no errors on the page${problems.length ? ': ' + problems.join(' | ') : ''}`);
 } catch (error) {
   failures.push(String(error));
@@ -400,7 +373,7 @@ try {
 } finally {
   writeFileSync(join(out, 'console.log'), consoleLines.join('\n') + '\n');
   await browser.close();
-  server.close();
+  await server.close();
 }
 
 console.log(failures.length === 0 ? 'the browser build plays' : `${failures.length} check(s) failed`);
