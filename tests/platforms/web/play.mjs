@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { serveSite } from './serve.mjs';
 import { gameRuns, gamesCounted, kBetOne, kGo, kHome, kHorror, kPlay, kStart, kWeb, kWelcomeOk,
-         pagePoint, saveFile, spotCentre, startGame as openGame, storageSettled } from './game-page.mjs';
+         kSaveFile, pagePoint, saveFile, spotCentre, startGame as openGame, storageSettled } from './game-page.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
 if (!siteArg || !outArg) {
