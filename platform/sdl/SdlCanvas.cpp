@@ -991,12 +991,15 @@ bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteMani
 } // namespace
 
 bool SdlCanvas::rasteriseAhead() {
-    // The look on screen comes first; the other theme's only once the rest is done.
+    // The look on screen comes first, told by its background; the other theme's only once the
+    // rest is done.
     bool horrorOnScreen = false;
-    for (const Command& command : lastCommands_)
-        if (command.kind == Command::Kind::Sprite &&
-            endsWith(recorded(command, lastTextArena_), "Horror"))
+    for (const Command& command : lastCommands_) {
+        const std::string_view name = recorded(command, lastTextArena_);
+        if (command.kind == Command::Kind::Sprite && name.substr(0, 2) == "bg" &&
+            endsWith(name, "Horror"))
             horrorOnScreen = true;
+    }
     const auto& sprites = manifest_.all();
     for (; aheadPass_ < 2; ++aheadPass_, aheadNext_ = 0)
         while (aheadNext_ < sprites.size()) {

@@ -242,6 +242,8 @@ try {
   check(canvas.width === 1280 && canvas.height === 800, 'the canvas fills the window');
   check(await saveFile(page) !== null, 'the first start wrote savedata.ini');
   await tap(kHorror, 1000);
+  const persisted = await page.evaluate(() => Module.surgeKenoStoragePersisted);
+  check(typeof persisted === 'boolean', `the first touch asks the browser to keep the storage (kept: ${persisted})`);
   await shot(page, '02-title-horror.png');
   // A page sent to the background goes quiet, and sounds again when it is back.
   const seen = (hidden) => page.evaluate(async (hide) => {
