@@ -718,13 +718,9 @@ bool SdlCanvas::composeSettledInWindow() {
     int pitch = 0;
     if (SDL_LockTexture(settledLayer_, nullptr, &pixels, &pitch) != 0)
         return false;
+    drawSettledChanges();
     SDL_Rect clip{};
     Area clipArea;
-    for (std::size_t i = 0; i < settledChanges_.count(); ++i) {
-        if (outputRect(settledChanges_[i], clip, clipArea))
-            drawSettledIn(clip, clipArea);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
     // Read in the window's own pixels: the whole window as the viewport, the canvas offset by
     // its bars.
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -746,9 +742,7 @@ bool SdlCanvas::composeSettledInWindow() {
     return read;
 }
 
-bool SdlCanvas::composeSettledInLayer() {
-    if (SDL_SetRenderTarget(renderer_, settledLayer_) != 0)
-        return false;
+void SdlCanvas::drawSettledChanges() {
     SDL_Rect clip{};
     Area clipArea;
     for (std::size_t i = 0; i < settledChanges_.count(); ++i) {
@@ -756,6 +750,12 @@ bool SdlCanvas::composeSettledInLayer() {
             drawSettledIn(clip, clipArea);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlCanvas::composeSettledInLayer() {
+    if (SDL_SetRenderTarget(renderer_, settledLayer_) != 0)
+        return false;
+    drawSettledChanges();
     SDL_SetRenderTarget(renderer_, layer_);
     return true;
 }

@@ -179,6 +179,8 @@ private:
     bool makeSettledLayer();
     // The settled calls that touch `clipArea`, in their order on black, clipped to `clip`.
     void drawSettledIn(const SDL_Rect& clip, const Area& clipArea);
+    // Draws the settled calls into each area of settledChanges_, clipped to it.
+    void drawSettledChanges();
     // The settled changes drawn again, on the window and read back, or on the layer itself.
     bool composeSettledInWindow();
     bool composeSettledInLayer();
