@@ -54,8 +54,7 @@ PaytablePanel::PaytablePanel(Round& round)
 bool PaytablePanel::opensOdds() const {
     const Phase phase = round_.phase();
     // Not behind a panel that holds the screen (this one, the chooser, the history).
-    return phase != Phase::Drawing && phase != Phase::QuickPicking &&
-           runtime().holder() == nullptr;
+    return phase != Phase::Drawing && phase != Phase::QuickPicking && runtime().holder() == nullptr;
 }
 
 void PaytablePanel::onPress() {
