@@ -33,7 +33,6 @@ constexpr double kButtonHalfWidth = 80;
 constexpr double kButtonHalfHeight = 28;
 constexpr double kButtonsApart = 90;
 constexpr double kCaptionDrop = -13; // from a target's centre to its caption's top
-constexpr int kPressFrames = 6;
 
 const theme::DialogPalette& colours(const state::GameState& s) {
     return theme::byStoredValue(s.theme).palette.dialog;
@@ -127,7 +126,7 @@ void AutoChooser::onHeldPress(double pressX, double pressY) {
     for (std::size_t i = 0; i < targets_.size(); ++i)
         if (targets_[i].box.contains(pressX, pressY)) {
             pressed_ = static_cast<int>(i);
-            pressedFor_ = kPressFrames;
+            pressedFor_ = engine::Runtime::kPressLookFrames; // as long as a control's pressed look
             audio().play(assets::sound::MenuSelect);
             pick(targets_[i]);
             return;

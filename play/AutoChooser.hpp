@@ -55,7 +55,7 @@ private:
 
     Round& round_;
     std::vector<Target> targets_;
-    int pressed_ = -1; // the target shown pushed in, for kPressFrames
+    int pressed_ = -1; // the target shown pushed in, as long as a control's pressed look
     int pressedFor_ = 0;
 };
 
