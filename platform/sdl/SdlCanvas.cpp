@@ -804,6 +804,10 @@ Area SdlCanvas::reach(const Command& command, std::string_view text) {
         const SpriteInfo* info = manifest_.find(text);
         if (info == nullptr || command.style.scale <= 0 || command.style.alpha <= 0)
             return {};
+        // What draws no pixel changes none where it moves, comes or goes.
+        if (const SpriteTextures::Texture* strip = sprites_->get(*info, rasterScale_);
+            strip == nullptr || strip->clear)
+            return {};
         const double width = info->width * command.style.scale;
         const double height = info->height * command.style.scale;
         const double left = command.x - info->originX * command.style.scale;
@@ -903,7 +907,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
         return;
     }
     const SpriteTextures::Texture* strip = sprites_->get(*info, rasterScale_);
-    if (strip == nullptr || style.scale <= 0 || style.alpha <= 0)
+    if (strip == nullptr || strip->clear || style.scale <= 0 || style.alpha <= 0)
         return;
     const int frames = info->frames;
     const int index = ((frame % frames) + frames) % frames;

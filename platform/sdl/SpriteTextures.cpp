@@ -55,6 +55,27 @@ bool anyVisible(SDL_Surface* surface) {
     return false;
 }
 
+// The same of a software renderer's texture, whose pixels are its own memory.
+bool anyVisible(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return true;
+    bool visible = false;
+    for (int row = 0; row < height && !visible; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
+                                                            static_cast<std::ptrdiff_t>(row) * pitch);
+        for (int column = 0; column < width && !visible; ++column)
+            visible = (pixel[column] & 0xFF000000u) != 0;
+    }
+    SDL_UnlockTexture(texture);
+    return visible;
+}
+
 std::size_t occurrences(std::string_view text, std::string_view part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string_view::npos;
@@ -243,6 +264,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     std::string problem;
     SDL_Texture* texture = nullptr;
     bool solid = false;
+    bool clear = false; // known to draw nothing
     const auto svg = readAssetFile(path);
     if (!svg) {
         problem = "the file is missing or cannot be read";
@@ -253,6 +275,8 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     } else {
         if (cache_)
             texture = textureFromCache(sprite, width, height, *svg, solid);
+        if (texture != nullptr && software_ && transparentOnPurpose(*svg))
+            clear = !anyVisible(texture);
         if (texture == nullptr) {
             SDL_Surface* raster = rasteriseSvg(*svg, width, height);
             // The rasteriser's own byte order takes a software renderer's slowest blends.
@@ -268,6 +292,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
                 if (cache_)
                     cache_->store(sprite.name, width, height, *svg, surface);
                 solid = opaque(surface);
+                clear = !anyVisible(surface);
                 texture = textureFromSurface(surface, solid);
                 if (texture == nullptr)
                     problem = std::string("no texture for its raster: ") + SDL_GetError();
@@ -283,7 +308,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     }
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture made{texture, 0, 0, solid};
+    Texture made{texture, 0, 0, solid, clear};
     SDL_QueryTexture(texture, nullptr, nullptr, &made.width, &made.height);
     return &textures_.emplace(sprite.name, made).first->second;
 }

@@ -19,6 +19,7 @@ public:
         int width = 0;                  // output pixels
         int height = 0;
         bool opaque = false; // every pixel fully opaque: copied rather than blended when it can be
+        bool clear = false;  // every pixel fully transparent (a hit area): it draws nothing
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
