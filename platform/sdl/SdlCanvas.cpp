@@ -760,11 +760,9 @@ bool SdlCanvas::composeSettledInLayer() {
     return true;
 }
 
-bool SdlCanvas::settledLayerServes(const Area& area) const {
+bool SdlCanvas::settledLayerServes() const {
     bool unsettledBelow = false;
-    for (std::size_t c = 0; c < commands_.size(); ++c) {
-        if (!reaches_[c].overlaps(area))
-            continue;
+    for (const std::uint32_t c : touching_) {
         if (settled_[c] == 0)
             unsettledBelow = true;
         else if (unsettledBelow)
@@ -779,9 +777,13 @@ void SdlCanvas::redrawAreas(bool layered) {
     for (std::size_t i = 0; i < changed_.count(); ++i) {
         if (!outputRect(changed_[i], clip, clipArea))
             continue;
+        touching_.clear();
+        for (std::size_t c = 0; c < commands_.size(); ++c)
+            if (reaches_[c].overlaps(clipArea))
+                touching_.push_back(static_cast<std::uint32_t>(c));
         SDL_RenderSetClipRect(renderer_, &clip);
         // From the settled layer the area costs a copy and the calls the layer lacks.
-        const bool fromLayer = layered && settledLayerServes(clipArea);
+        const bool fromLayer = layered && settledLayerServes();
         if (fromLayer) {
             SDL_RenderCopy(renderer_, settledLayer_, &clip, &clip);
         } else {
@@ -789,10 +791,9 @@ void SdlCanvas::redrawAreas(bool layered) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &clip);
         }
-        for (std::size_t c = 0; c < commands_.size(); ++c) {
-            if (reaches_[c].overlaps(clipArea) && !(fromLayer && settled_[c] != 0))
+        for (const std::uint32_t c : touching_)
+            if (!(fromLayer && settled_[c] != 0))
                 replay(commands_[c], textArena_);
-        }
     }
 }
 

@@ -172,9 +172,9 @@ private:
     // Brings the settled layer up to date: calls that settled this frame go in, calls of it that
     // changed or ended come out. Returns false when there is no layer to keep them in.
     bool updateSettledLayer();
-    // Whether `area` can start from the settled layer: every call touching it that the layer
-    // holds comes before every call touching it that the layer does not.
-    bool settledLayerServes(const Area& area) const;
+    // Whether the area of touching_ can start from the settled layer: every call touching it
+    // that the layer holds comes before every call touching it that the layer does not.
+    bool settledLayerServes() const;
     // A black settled layer in the target's format, or false.
     bool makeSettledLayer();
     // The settled calls that touch `clipArea`, in their order on black, clipped to `clip`.
@@ -254,6 +254,7 @@ private:
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;
     DirtyRegion changed_;
+    std::vector<std::uint32_t> touching_; // the calls that touch the area being redrawn, in order
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
     bool imageStarted_ = false;

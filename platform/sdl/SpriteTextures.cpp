@@ -63,12 +63,13 @@ bool anyVisible(SDL_Texture* texture) {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
-        format != SDL_PIXELFORMAT_ARGB8888 || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
         return true;
     bool visible = false;
     for (int row = 0; row < height && !visible; ++row) {
-        const auto* pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) +
-                                                            static_cast<std::ptrdiff_t>(row) * pitch);
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch);
         for (int column = 0; column < width && !visible; ++column)
             visible = (pixel[column] & 0xFF000000u) != 0;
     }
