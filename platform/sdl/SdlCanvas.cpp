@@ -553,6 +553,7 @@ void SdlCanvas::collectChanges() {
     changed_.clear();
     settledChanges_.clear();
     reaches_.resize(commands_.size());
+    touching_.reserve(commands_.size()); // grown only with the calls, never in a steady frame
     ages_.resize(commands_.size());
     settled_.resize(commands_.size());
     const auto same = [&](std::size_t now, std::size_t before) {
