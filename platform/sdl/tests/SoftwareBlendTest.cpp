@@ -1,0 +1,181 @@
+#include "platform/sdl/SoftwareBlend.hpp"
+
+#include <SDL.h>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using platform::sdl::blendRows;
+using platform::sdl::copyRows;
+using platform::sdl::PixelRows;
+
+// Every (alpha, texel byte, pixel byte) over the canvas's formats: row alpha * 86 + k holds
+// alpha in its texels and pixel bytes 3k, 3k + 1 and 3k + 2 (to 255) in red, green and blue;
+// column s holds texel bytes s, 255 - s and s ^ 0x55. The pixels' unused top byte varies too.
+constexpr int kColumns = 256;
+constexpr int kRowsPerAlpha = 86;
+constexpr int kRows = 256 * kRowsPerAlpha;
+
+std::uint32_t texelAt(int column, int row) {
+    const auto alpha = static_cast<std::uint32_t>(row / kRowsPerAlpha);
+    const auto s = static_cast<std::uint32_t>(column);
+    return alpha << 24 | s << 16 | (255 - s) << 8 | (s ^ 0x55u);
+}
+
+std::uint32_t pixelAt(int column, int row) {
+    const auto byte = [&](int channel) {
+        const int value = 3 * (row % kRowsPerAlpha) + channel;
+        return static_cast<std::uint32_t>(value > 255 ? 255 : value);
+    };
+    const auto top = static_cast<std::uint32_t>((column * 7 + row) & 0xFF);
+    return top << 24 | byte(0) << 16 | byte(1) << 8 | byte(2);
+}
+
+struct Surfaces {
+    SDL_Surface* texels = nullptr;
+    SDL_Surface* pixels = nullptr;
+    ~Surfaces() {
+        SDL_FreeSurface(texels);
+        SDL_FreeSurface(pixels);
+    }
+};
+
+void fill(SDL_Surface* surface, std::uint32_t (*at)(int, int)) {
+    for (int row = 0; row < surface->h; ++row) {
+        auto* line = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                                      row * surface->pitch);
+        for (int column = 0; column < surface->w; ++column)
+            line[column] = at(column, row);
+    }
+}
+
+// The whole grid, texels in `texelFormat` over RGB888 pixels.
+void makeGrid(Surfaces& grid, Uint32 texelFormat) {
+    grid.texels = SDL_CreateRGBSurfaceWithFormat(0, kColumns, kRows, 32, texelFormat);
+    grid.pixels = SDL_CreateRGBSurfaceWithFormat(0, kColumns, kRows, 32, SDL_PIXELFORMAT_RGB888);
+    ASSERT_NE(grid.texels, nullptr) << SDL_GetError();
+    ASSERT_NE(grid.pixels, nullptr) << SDL_GetError();
+    fill(grid.texels, texelAt);
+    fill(grid.pixels, pixelAt);
+}
+
+enum class SdlDraws { RenderCopy, BlitSurface };
+
+// `area` of the texels drawn by SDL onto the same area of the pixels, as the canvas's software
+// renderer draws a sprite (a streaming texture of the texels' format, copied texel for pixel).
+void drawWithSdl(Surfaces& grid, SdlDraws how, SDL_BlendMode mode, const SDL_Rect& area) {
+    SDL_SetSurfaceBlendMode(grid.texels, mode);
+    if (how == SdlDraws::BlitSurface) {
+        SDL_Rect to = area;
+        ASSERT_EQ(SDL_BlitSurface(grid.texels, &area, grid.pixels, &to), 0) << SDL_GetError();
+        return;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(grid.pixels);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, grid.texels->format->format,
+                                             SDL_TEXTUREACCESS_STREAMING, kColumns, kRows);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    SDL_UpdateTexture(texture, nullptr, grid.texels->pixels, grid.texels->pitch);
+    SDL_SetTextureBlendMode(texture, mode);
+    const SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y),
+                       static_cast<float>(area.w), static_cast<float>(area.h)};
+    SDL_RenderCopyF(renderer, texture, &area, &to);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+}
+
+const std::uint32_t* at(const SDL_Surface* surface, int column, int row) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface->pixels) +
+                                                  row * surface->pitch) +
+           column;
+}
+
+std::uint32_t* at(SDL_Surface* surface, int column, int row) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface->pixels) +
+                                            row * surface->pitch) +
+           column;
+}
+
+// The first pixel where SDL and ours differ, described; empty when none does.
+std::string firstDifference(const SDL_Surface* sdl, const SDL_Surface* ours) {
+    for (int row = 0; row < sdl->h; ++row)
+        for (int column = 0; column < sdl->w; ++column)
+            if (*at(sdl, column, row) != *at(ours, column, row)) {
+                char text[160];
+                SDL_snprintf(text, sizeof text,
+                             "at (%d, %d): texel %08x over pixel %08x, SDL %08x, ours %08x", column,
+                             row, texelAt(column, row), pixelAt(column, row), *at(sdl, column, row),
+                             *at(ours, column, row));
+                return text;
+            }
+    return {};
+}
+
+struct Case {
+    const char* name;
+    Uint32 texelFormat;
+    SDL_BlendMode mode; // blending for ARGB8888 texels, a copy for RGB888 ones
+    SdlDraws how;
+    SDL_Rect area; // narrow and unaligned areas meet the blits' odd-pixel edges
+};
+
+void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
+
+class SoftwareBlendTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
+};
+
+TEST_P(SoftwareBlendTest, GivesSdlsBitsForEveryAlphaTexelAndPixel) {
+    const Case& test = GetParam();
+    Surfaces bySdl;
+    Surfaces byUs;
+    makeGrid(bySdl, test.texelFormat);
+    makeGrid(byUs, test.texelFormat);
+    drawWithSdl(bySdl, test.how, test.mode, test.area);
+    const SDL_Rect& area = test.area;
+    const PixelRows target{at(byUs.pixels, area.x, area.y), byUs.pixels->pitch};
+    const std::uint32_t* source = at(byUs.texels, area.x, area.y);
+    if (test.mode == SDL_BLENDMODE_BLEND)
+        blendRows(source, byUs.texels->pitch, target, area.w, area.h);
+    else
+        copyRows(source, byUs.texels->pitch, target, area.w, area.h);
+    EXPECT_EQ(firstDifference(bySdl.pixels, byUs.pixels), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
+                         ::testing::Values(Case{"BlendedAsTheRendererCopiesIt",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                SdlDraws::RenderCopy,
+                                                {0, 0, kColumns, kRows}},
+                                           Case{"BlendedAsASurfaceBlit",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                SdlDraws::BlitSurface,
+                                                {0, 0, kColumns, kRows}},
+                                           Case{"BlendedOneOddColumnWide",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                SdlDraws::RenderCopy,
+                                                {37, 0, 1, kRows}},
+                                           Case{"BlendedInAnUnalignedOddArea",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                SdlDraws::RenderCopy,
+                                                {3, 5, 93, kRows - 11}},
+                                           Case{"CopiedOpaque",
+                                                SDL_PIXELFORMAT_RGB888,
+                                                SDL_BLENDMODE_NONE,
+                                                SdlDraws::RenderCopy,
+                                                {1, 2, 201, kRows - 3}}),
+                         [](const ::testing::TestParamInfo<Case>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace
