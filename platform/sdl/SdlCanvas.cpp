@@ -3,6 +3,7 @@
 #include "assets/AssetNames.hpp"
 #include "platform/FontRoles.hpp"
 #include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/SoftwareBlend.hpp"
 #include "platform/sdl/SpriteTextures.hpp"
 #include "platform/sdl/TextTextures.hpp"
 
@@ -25,6 +26,37 @@ namespace platform::sdl {
 namespace {
 
 constexpr int kIconPixels = 128;
+
+// Puts `source` of `strip` on `target` with its corner at (`x`, `y`), texel for pixel, within
+// `bounds`, as the software renderer would blit it there: an opaque strip in the target's own
+// format copied, another blended. False, having drawn nothing, for formats this does not match
+// SDL on. What the renderer has queued is drawn first, so the order of drawing stays.
+bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& bounds,
+                  const SpriteTextures::Texture& strip, const SDL_Rect& source, int x, int y) {
+    const bool copied = strip.opaque && strip.format == target->format->format;
+    const bool blended = !strip.opaque && strip.format == SDL_PIXELFORMAT_ARGB8888;
+    if (strip.texels == nullptr || !(copied || blended))
+        return false;
+    const SDL_Rect landing{x, y, source.w, source.h};
+    SDL_Rect drawn{};
+    if (!SDL_IntersectRect(&landing, &bounds, &drawn))
+        return true;
+    SDL_RenderFlush(renderer);
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(
+                             reinterpret_cast<const Uint8*>(strip.texels) +
+                             static_cast<std::ptrdiff_t>(source.y + drawn.y - y) * strip.pitch) +
+                         (source.x + drawn.x - x);
+    const PixelRows pixels{
+        reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) +
+                                         static_cast<std::ptrdiff_t>(drawn.y) * target->pitch) +
+            drawn.x,
+        target->pitch};
+    if (copied)
+        copyRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
+    else
+        blendRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
+    return true;
+}
 
 // Frames a call must be drawn the same before the settled layer takes it: half a second, so that
 // what changes every few frames (a turning wheel, a blinking light) stays out and the layer is
@@ -213,6 +245,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     SDL_GetRendererInfo(canvas->renderer_, &info);
     canvas->keeping_ = options.keepFrames;
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    canvas->software_ = software;
     if (canvas->keeping_ == FrameKeeping::Automatic ||
         (canvas->keeping_ == FrameKeeping::InWindow && !software))
         canvas->keeping_ = software ? FrameKeeping::InWindow : FrameKeeping::InLayer;
@@ -504,6 +537,11 @@ void SdlCanvas::startDrawingOnTarget() {
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     const SDL_Rect canvas{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
     SDL_RenderSetViewport(renderer_, &canvas);
+    SDL_Surface* const surface = software_ ? SDL_GetWindowSurface(window_) : nullptr;
+    windowPixels_ = surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888 &&
+                            !SDL_MUSTLOCK(surface)
+                        ? surface
+                        : nullptr;
 }
 
 void SdlCanvas::clearTarget() {
@@ -518,8 +556,16 @@ void SdlCanvas::clearTarget() {
     SDL_RenderSetViewport(renderer_, &canvas);
 }
 
+void SdlCanvas::setClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    clipped_ = clip != nullptr;
+    if (clip != nullptr)
+        clip_ = PixelBox{clip->x, clip->y, clip->w, clip->h};
+}
+
 void SdlCanvas::finishDrawingOnTarget() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
+    windowPixels_ = nullptr;
     unitsPerLogical_ = 1;
     drawScale_ = scale_;
     kept_ = true;
@@ -699,7 +745,7 @@ bool SdlCanvas::makeSettledLayer() {
 }
 
 void SdlCanvas::drawSettledIn(const SDL_Rect& clip, const Area& clipArea) {
-    SDL_RenderSetClipRect(renderer_, &clip);
+    setClip(&clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &clip);
@@ -750,7 +796,7 @@ void SdlCanvas::drawSettledChanges() {
         if (outputRect(settledChanges_[i], clip, clipArea))
             drawSettledIn(clip, clipArea);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    setClip(nullptr);
 }
 
 bool SdlCanvas::composeSettledInLayer() {
@@ -782,7 +828,7 @@ void SdlCanvas::redrawAreas(bool layered) {
         for (std::size_t c = 0; c < commands_.size(); ++c)
             if (reaches_[c].overlaps(clipArea))
                 touching_.push_back(static_cast<std::uint32_t>(c));
-        SDL_RenderSetClipRect(renderer_, &clip);
+        setClip(&clip);
         // From the settled layer the area costs a copy and the calls the layer lacks.
         const bool fromLayer = layered && settledLayerServes();
         if (fromLayer) {
@@ -932,6 +978,23 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
     const SDL_FRect target{static_cast<float>(cornerX / unit), static_cast<float>(cornerY / unit),
                            static_cast<float>(width / unit), static_cast<float>(height / unit)};
     const Uint8 alpha = toByte(style.alpha);
+    if (windowPixels_ != nullptr && alpha == 255 && unit == 1.0 && width == source.w &&
+        height == source.h) {
+        // Texel for pixel on the window's memory: clipped as the renderer clips, to the canvas
+        // and the clip rectangle, both offset by the letterbox's bars.
+        SDL_Rect bounds{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
+        if (clipped_) {
+            const SDL_Rect clip{canvasLeft_ + clip_.x, canvasTop_ + clip_.y, clip_.width,
+                                clip_.height};
+            SDL_IntersectRect(&bounds, &clip, &bounds);
+        }
+        const SDL_Rect surface{0, 0, windowPixels_->w, windowPixels_->h};
+        SDL_IntersectRect(&bounds, &surface, &bounds);
+        if (putOnSurface(renderer_, windowPixels_, bounds, *strip, source,
+                         canvasLeft_ + static_cast<int>(cornerX),
+                         canvasTop_ + static_cast<int>(cornerY)))
+            return;
+    }
     if (strip->opaque) // a faded opaque sprite still blends
         SDL_SetTextureBlendMode(strip->texture,
                                 alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -20,6 +20,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 union SDL_Event;
 
 namespace platform::sdl {
@@ -194,6 +195,9 @@ private:
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
+    // The renderer's clip rectangle, in the canvas's pixels (null: none), also kept for
+    // putOnWindow.
+    void setClip(const SDL_Rect* clip);
     void renderText(std::string_view text, FontRole role, Color colour, Align align, double x,
                     double y);
     void renderRect(double x, double y, double width, double height, Color colour);
@@ -202,6 +206,15 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false; // the renderer draws in memory, the window's surface or a texture's
+    // The window's surface while the frame is drawn on it by a software renderer and the canvas
+    // can put sprites there itself (it is RGB888); else null.
+    SDL_Surface* windowPixels_ = nullptr;
+    struct PixelBox {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    bool clipped_ = false; // clip_ limits drawing, in the canvas's pixels
+    PixelBox clip_{};
     std::string assetDir_;
     SpriteManifest manifest_;
     std::unique_ptr<SpriteTextures> sprites_;

@@ -131,10 +131,11 @@ std::size_t SpriteTextures::bytes() const {
 }
 
 SDL_Texture* SpriteTextures::textureFromSurface(SDL_Surface* pixels, bool opaque) {
-    // ARGB8888 and RGB888 lay a pixel out alike; RGB888 ignores the alpha byte.
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                          SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
+    // ARGB8888 and RGB888 lay a pixel out alike; RGB888 ignores the alpha byte. A software
+    // renderer's texture streams, so that its texels can be read where they lie.
+    SDL_Texture* texture = SDL_CreateTexture(
+        renderer_, opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+        software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h);
     if (texture != nullptr &&
         SDL_UpdateTexture(texture, nullptr, pixels->pixels, pixels->pitch) != 0) {
         SDL_DestroyTexture(texture);
@@ -310,7 +311,14 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     Texture made{texture, 0, 0, solid, clear};
-    SDL_QueryTexture(texture, nullptr, nullptr, &made.width, &made.height);
+    SDL_QueryTexture(texture, &made.format, nullptr, &made.width, &made.height);
+    // A software renderer's texture is a surface that stays where it is until destroyed; its
+    // lock hands out that memory and its unlock changes nothing.
+    void* texels = nullptr;
+    if (software_ && SDL_LockTexture(texture, nullptr, &texels, &made.pitch) == 0) {
+        made.texels = static_cast<const Uint32*>(texels);
+        SDL_UnlockTexture(texture);
+    }
     return &textures_.emplace(sprite.name, made).first->second;
 }
 

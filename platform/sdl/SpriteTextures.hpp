@@ -20,6 +20,12 @@ public:
         int height = 0;
         bool opaque = false; // every pixel fully opaque: copied rather than blended when it can be
         bool clear = false;  // every pixel fully transparent (a hit area): it draws nothing
+        // On a software renderer, the strip's texels where the renderer keeps them, rows `pitch`
+        // bytes apart, in `format`: what the canvas reads to put a sprite on the window itself.
+        // Null on other renderers.
+        const Uint32* texels = nullptr;
+        int pitch = 0;
+        Uint32 format = 0;
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
