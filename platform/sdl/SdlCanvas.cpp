@@ -29,8 +29,8 @@ constexpr int kIconPixels = 128;
 
 // Puts `source` of `strip` on `target` with its corner at (`x`, `y`), texel for pixel, within
 // `bounds`, as the software renderer would blit it there: an opaque strip in the target's own
-// format copied, another blended. False, having drawn nothing, for formats this does not match
-// SDL on. What the renderer has queued is drawn first, so the order of drawing stays.
+// format copied, another blended by its runs. False, having drawn nothing, for formats this does
+// not match SDL on. What the renderer has queued is drawn first, so the order of drawing stays.
 bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& bounds,
                   const SpriteTextures::Texture& strip, const SDL_Rect& source, int x, int y) {
     const bool copied = strip.opaque && strip.format == target->format->format;
@@ -42,19 +42,22 @@ bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& b
     if (!SDL_IntersectRect(&landing, &bounds, &drawn))
         return true;
     SDL_RenderFlush(renderer);
-    const auto* texels = reinterpret_cast<const std::uint32_t*>(
-                             reinterpret_cast<const Uint8*>(strip.texels) +
-                             static_cast<std::ptrdiff_t>(source.y + drawn.y - y) * strip.pitch) +
-                         (source.x + drawn.x - x);
     const PixelRows pixels{
         reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) +
                                          static_cast<std::ptrdiff_t>(drawn.y) * target->pitch) +
             drawn.x,
         target->pitch};
-    if (copied)
-        copyRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
-    else
-        blendRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
+    const int left = source.x + drawn.x - x; // in the strip
+    const int top = source.y + drawn.y - y;
+    if (blended) {
+        strip.runs.put(strip.texels, strip.pitch, left, top, drawn.w, drawn.h, pixels);
+        return true;
+    }
+    const auto* texels =
+        reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const Uint8*>(strip.texels) +
+                                               static_cast<std::ptrdiff_t>(top) * strip.pitch) +
+        left;
+    copyRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/SoftwareBlend.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -53,6 +54,56 @@ void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, in
     for (int row = 0; row < height; ++row)
         std::memcpy(rowAt(target.pixels, target.pitch, row), rowAt(source, sourcePitch, row),
                     bytes);
+}
+
+TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int height) {
+    rows_.reserve(static_cast<std::size_t>(height) + 1);
+    for (int row = 0; row < height; ++row) {
+        rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const std::uint32_t* line = rowAt(texels, pitch, row);
+        int column = 0;
+        while (column < width) {
+            const std::uint32_t alpha = line[column] >> 24;
+            const auto kindOf = [](std::uint32_t a) { return a == 0 ? 0 : a == 255 ? 1 : 2; };
+            const int kind = kindOf(alpha);
+            int end = column + 1;
+            while (end < width && kindOf(line[end] >> 24) == kind)
+                ++end;
+            if (kind != 0)
+                runs_.push_back(
+                    Run{static_cast<std::uint32_t>(column),
+                        static_cast<std::uint32_t>(end - column) | (kind == 1 ? kOpaque : 0u)});
+            column = end;
+        }
+    }
+    rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
+}
+
+void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, int width,
+                    int height, PixelRows target) const {
+    const auto from = static_cast<std::uint32_t>(left);
+    const auto to = static_cast<std::uint32_t>(left + width);
+    for (int row = 0; row < height; ++row) {
+        const auto sourceRow = static_cast<std::size_t>(top + row);
+        const std::uint32_t* line = rowAt(texels, pitch, top + row);
+        std::uint32_t* pixels = rowAt(target.pixels, target.pitch, row);
+        for (std::uint32_t r = rows_[sourceRow]; r < rows_[sourceRow + 1]; ++r) {
+            const Run run = runs_[r];
+            const std::uint32_t start = std::max(run.start, from);
+            const std::uint32_t end = std::min(run.start + (run.length & ~kOpaque), to);
+            if (run.start >= to)
+                break;
+            if (end <= start)
+                continue;
+            const auto count = static_cast<int>(end - start);
+            if ((run.length & kOpaque) != 0)
+                std::memcpy(pixels + (start - from), line + start,
+                            static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+            else
+                blendRows(line + start, pitch, PixelRows{pixels + (start - from), target.pitch},
+                          count, 1);
+        }
+    }
 }
 
 } // namespace platform::sdl

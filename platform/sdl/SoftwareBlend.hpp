@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -22,5 +23,29 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
 // Texels copied as they are, all four bytes: an opaque sprite already in the target's format.
 void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
               int height);
+
+// Where a strip of straight-alpha ARGB8888 texels is fully transparent, fully opaque or in
+// between, row by row: putting a part of it on a surface skips the first, copies the second and
+// blends only the rest, the same bits as blendRows at a fraction of its cost.
+class TexelRuns {
+public:
+    TexelRuns() = default;
+    // Reads `width` x `height` texels; they must stay as they are while the runs are used.
+    TexelRuns(const std::uint32_t* texels, int pitch, int width, int height);
+
+    // blendRows of the texels' columns [left, left + width) and rows [top, top + height) onto
+    // `target`, which holds that many pixels.
+    void put(const std::uint32_t* texels, int pitch, int left, int top, int width, int height,
+             PixelRows target) const;
+
+private:
+    struct Run {
+        std::uint32_t start = 0;
+        std::uint32_t length = 0; // texels; its top bit set: all fully opaque
+    };
+    static constexpr std::uint32_t kOpaque = 0x80000000u;
+    std::vector<Run> runs_;           // the runs that draw something, row after row
+    std::vector<std::uint32_t> rows_; // where each row's runs begin in runs_, and an end
+};
 
 } // namespace platform::sdl

@@ -310,7 +310,10 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     }
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture made{texture, 0, 0, solid, clear};
+    Texture made{};
+    made.texture = texture;
+    made.opaque = solid;
+    made.clear = clear;
     SDL_QueryTexture(texture, &made.format, nullptr, &made.width, &made.height);
     // A software renderer's texture is a surface that stays where it is until destroyed; its
     // lock hands out that memory and its unlock changes nothing.
@@ -318,6 +321,8 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     if (software_ && SDL_LockTexture(texture, nullptr, &texels, &made.pitch) == 0) {
         made.texels = static_cast<const Uint32*>(texels);
         SDL_UnlockTexture(texture);
+        if (made.format == SDL_PIXELFORMAT_ARGB8888 && !solid)
+            made.runs = TexelRuns(made.texels, made.pitch, made.width, made.height);
     }
     return &textures_.emplace(sprite.name, made).first->second;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/SpriteManifest.hpp"
 #include "platform/sdl/RasterCache.hpp"
+#include "platform/sdl/SoftwareBlend.hpp"
 
 #include <SDL.h>
 #include <memory>
@@ -26,6 +27,7 @@ public:
         const Uint32* texels = nullptr;
         int pitch = 0;
         Uint32 format = 0;
+        TexelRuns runs; // of those texels, when they are ARGB8888 and not all opaque
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture

@@ -8,9 +8,9 @@
 
 namespace {
 
-using platform::sdl::blendRows;
 using platform::sdl::copyRows;
 using platform::sdl::PixelRows;
+using platform::sdl::TexelRuns;
 
 // Every (alpha, texel byte, pixel byte) over the canvas's formats: row alpha * 86 + k holds
 // alpha in its texels and pixel bytes 3k, 3k + 1 and 3k + 2 (to 255) in red, green and blue;
@@ -23,6 +23,17 @@ std::uint32_t texelAt(int column, int row) {
     const auto alpha = static_cast<std::uint32_t>(row / kRowsPerAlpha);
     const auto s = static_cast<std::uint32_t>(column);
     return alpha << 24 | s << 16 | (255 - s) << 8 | (s ^ 0x55u);
+}
+
+// Texels in runs of every kind and length, transparent, opaque and in between, starting
+// anywhere: a texel's alpha is 0, 255 or its red byte (made odd), by a hash of its row and its
+// column's group of 1 to 7.
+std::uint32_t mixedTexelAt(int column, int row) {
+    const std::uint32_t grid = texelAt(column, row) & 0x00FFFFFFu;
+    const auto group = static_cast<std::uint32_t>(column / (1 + row % 7));
+    const std::uint32_t kind = (group * 2654435761u + static_cast<std::uint32_t>(row)) >> 30;
+    const std::uint32_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : ((grid >> 16) & 0xFF) | 1;
+    return alpha << 24 | grid;
 }
 
 std::uint32_t pixelAt(int column, int row) {
@@ -53,12 +64,12 @@ void fill(SDL_Surface* surface, std::uint32_t (*at)(int, int)) {
 }
 
 // The whole grid, texels in `texelFormat` over RGB888 pixels.
-void makeGrid(Surfaces& grid, Uint32 texelFormat) {
+void makeGrid(Surfaces& grid, Uint32 texelFormat, std::uint32_t (*texel)(int, int)) {
     grid.texels = SDL_CreateRGBSurfaceWithFormat(0, kColumns, kRows, 32, texelFormat);
     grid.pixels = SDL_CreateRGBSurfaceWithFormat(0, kColumns, kRows, 32, SDL_PIXELFORMAT_RGB888);
     ASSERT_NE(grid.texels, nullptr) << SDL_GetError();
     ASSERT_NE(grid.pixels, nullptr) << SDL_GetError();
-    fill(grid.texels, texelAt);
+    fill(grid.texels, texel);
     fill(grid.pixels, pixelAt);
 }
 
@@ -101,15 +112,16 @@ std::uint32_t* at(SDL_Surface* surface, int column, int row) {
 }
 
 // The first pixel where SDL and ours differ, described; empty when none does.
-std::string firstDifference(const SDL_Surface* sdl, const SDL_Surface* ours) {
+std::string firstDifference(const SDL_Surface* sdl, const SDL_Surface* ours,
+                            const SDL_Surface* texels) {
     for (int row = 0; row < sdl->h; ++row)
         for (int column = 0; column < sdl->w; ++column)
             if (*at(sdl, column, row) != *at(ours, column, row)) {
                 char text[160];
                 SDL_snprintf(text, sizeof text,
                              "at (%d, %d): texel %08x over pixel %08x, SDL %08x, ours %08x", column,
-                             row, texelAt(column, row), pixelAt(column, row), *at(sdl, column, row),
-                             *at(ours, column, row));
+                             row, *at(texels, column, row), pixelAt(column, row),
+                             *at(sdl, column, row), *at(ours, column, row));
                 return text;
             }
     return {};
@@ -119,6 +131,7 @@ struct Case {
     const char* name;
     Uint32 texelFormat;
     SDL_BlendMode mode; // blending for ARGB8888 texels, a copy for RGB888 ones
+    std::uint32_t (*texel)(int column, int row);
     SdlDraws how;
     SDL_Rect area; // narrow and unaligned areas meet the blits' odd-pixel edges
 };
@@ -135,43 +148,62 @@ TEST_P(SoftwareBlendTest, GivesSdlsBitsForEveryAlphaTexelAndPixel) {
     const Case& test = GetParam();
     Surfaces bySdl;
     Surfaces byUs;
-    makeGrid(bySdl, test.texelFormat);
-    makeGrid(byUs, test.texelFormat);
+    makeGrid(bySdl, test.texelFormat, test.texel);
+    makeGrid(byUs, test.texelFormat, test.texel);
     drawWithSdl(bySdl, test.how, test.mode, test.area);
     const SDL_Rect& area = test.area;
     const PixelRows target{at(byUs.pixels, area.x, area.y), byUs.pixels->pitch};
-    const std::uint32_t* source = at(byUs.texels, area.x, area.y);
+    const std::uint32_t* texels = at(byUs.texels, 0, 0);
+    const int pitch = byUs.texels->pitch;
     if (test.mode == SDL_BLENDMODE_BLEND)
-        blendRows(source, byUs.texels->pitch, target, area.w, area.h);
+        TexelRuns(texels, pitch, kColumns, kRows)
+            .put(texels, pitch, area.x, area.y, area.w, area.h, target);
     else
-        copyRows(source, byUs.texels->pitch, target, area.w, area.h);
-    EXPECT_EQ(firstDifference(bySdl.pixels, byUs.pixels), "");
+        copyRows(at(byUs.texels, area.x, area.y), pitch, target, area.w, area.h);
+    EXPECT_EQ(firstDifference(bySdl.pixels, byUs.pixels, bySdl.texels), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
                          ::testing::Values(Case{"BlendedAsTheRendererCopiesIt",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
+                                                texelAt,
                                                 SdlDraws::RenderCopy,
                                                 {0, 0, kColumns, kRows}},
                                            Case{"BlendedAsASurfaceBlit",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
+                                                texelAt,
                                                 SdlDraws::BlitSurface,
                                                 {0, 0, kColumns, kRows}},
                                            Case{"BlendedOneOddColumnWide",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
+                                                texelAt,
                                                 SdlDraws::RenderCopy,
                                                 {37, 0, 1, kRows}},
                                            Case{"BlendedInAnUnalignedOddArea",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
+                                                texelAt,
                                                 SdlDraws::RenderCopy,
                                                 {3, 5, 93, kRows - 11}},
+                                           Case{"MixedRunsBlended",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                mixedTexelAt,
+                                                SdlDraws::RenderCopy,
+                                                {0, 0, kColumns, kRows}},
+                                           Case{"MixedRunsClippedAtOddEdges",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                mixedTexelAt,
+                                                SdlDraws::RenderCopy,
+                                                {13, 7, 101, kRows - 20}},
                                            Case{"CopiedOpaque",
                                                 SDL_PIXELFORMAT_RGB888,
                                                 SDL_BLENDMODE_NONE,
+                                                texelAt,
                                                 SdlDraws::RenderCopy,
                                                 {1, 2, 201, kRows - 3}}),
                          [](const ::testing::TestParamInfo<Case>& param) {
