@@ -28,12 +28,14 @@ namespace {
 constexpr int kIconPixels = 128;
 
 // Puts `source` of `strip` on `target` with its corner at (`x`, `y`), texel for pixel, within
-// `bounds`, as the software renderer would blit it there: an opaque strip in the target's own
-// format copied, another blended by its runs. False, having drawn nothing, for formats this does
-// not match SDL on. What the renderer has queued is drawn first, so the order of drawing stays.
+// `bounds`, faded by `alpha`, as the software renderer would blit it there: an opaque strip in
+// the target's own format copied, another blended by its runs or, faded, texel by texel. False,
+// having drawn nothing, for formats this does not match SDL on. What the renderer has queued is
+// drawn first, so the order of drawing stays.
 bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& bounds,
-                  const SpriteTextures::Texture& strip, const SDL_Rect& source, int x, int y) {
-    const bool copied = strip.opaque && strip.format == target->format->format;
+                  const SpriteTextures::Texture& strip, const SDL_Rect& source, int x, int y,
+                  Uint8 alpha) {
+    const bool copied = alpha == 255 && strip.opaque && strip.format == target->format->format;
     const bool blended = !strip.opaque && strip.format == SDL_PIXELFORMAT_ARGB8888;
     if (strip.texels == nullptr || !(copied || blended))
         return false;
@@ -49,7 +51,7 @@ bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& b
         target->pitch};
     const int left = source.x + drawn.x - x; // in the strip
     const int top = source.y + drawn.y - y;
-    if (blended) {
+    if (blended && alpha == 255) {
         strip.runs.put(strip.texels, strip.pitch, left, top, drawn.w, drawn.h, pixels);
         return true;
     }
@@ -57,7 +59,10 @@ bool putOnSurface(SDL_Renderer* renderer, SDL_Surface* target, const SDL_Rect& b
         reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const Uint8*>(strip.texels) +
                                                static_cast<std::ptrdiff_t>(top) * strip.pitch) +
         left;
-    copyRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
+    if (copied)
+        copyRows(texels, strip.pitch, pixels, drawn.w, drawn.h);
+    else
+        fadeRows(texels, strip.pitch, pixels, drawn.w, drawn.h, alpha);
     return true;
 }
 
@@ -981,8 +986,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
     const SDL_FRect target{static_cast<float>(cornerX / unit), static_cast<float>(cornerY / unit),
                            static_cast<float>(width / unit), static_cast<float>(height / unit)};
     const Uint8 alpha = toByte(style.alpha);
-    if (windowPixels_ != nullptr && alpha == 255 && unit == 1.0 && width == source.w &&
-        height == source.h) {
+    if (windowPixels_ != nullptr && unit == 1.0 && width == source.w && height == source.h) {
         // Texel for pixel on the window's memory: clipped as the renderer clips, to the canvas
         // and the clip rectangle, both offset by the letterbox's bars.
         SDL_Rect bounds{canvasLeft_, canvasTop_, canvasWidth_, canvasHeight_};
@@ -995,7 +999,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
         SDL_IntersectRect(&bounds, &surface, &bounds);
         if (putOnSurface(renderer_, windowPixels_, bounds, *strip, source,
                          canvasLeft_ + static_cast<int>(cornerX),
-                         canvasTop_ + static_cast<int>(cornerY)))
+                         canvasTop_ + static_cast<int>(cornerY), alpha))
             return;
     }
     if (strip->opaque) // a faded opaque sprite still blends

@@ -4,6 +4,10 @@
 #include <cstddef>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace platform::sdl {
 namespace {
 
@@ -25,6 +29,42 @@ std::uint32_t scaledBytes(std::uint32_t pixel, std::uint32_t factor) {
     return redBlue | topGreen;
 }
 
+std::uint32_t blended(std::uint32_t texel, std::uint32_t pixel) {
+    const std::uint32_t alpha = texel >> 24;
+    // The two halves never carry: their sum is below 256 in every byte.
+    return scaledBytes(texel | 0xFF000000u, alpha) + scaledBytes(pixel, 255 - alpha);
+}
+
+// `count` texels, none fully transparent nor fully opaque, blended onto `pixels`.
+void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+    int done = 0;
+#ifdef __SSE2__
+    // Four at a time, each byte widened to 16 bits, where no product overflows.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i full = _mm_set1_epi16(255);
+    for (; done + 4 <= count; done += 4) {
+        const __m128i loaded = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + done));
+        const __m128i texel = _mm_or_si128(loaded, top); // the top byte blends as 255
+        const __m128i pixel = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + done));
+        __m128i alpha = _mm_srli_epi32(loaded, 24);
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16)); // in both halves of each pixel
+        const auto half = [&](__m128i texels16, __m128i pixels16, __m128i alpha16) {
+            const __m128i kept = _mm_sub_epi16(full, alpha16);
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(texels16, alpha16), 8),
+                                 _mm_srli_epi16(_mm_mullo_epi16(pixels16, kept), 8));
+        };
+        const __m128i low = half(_mm_unpacklo_epi8(texel, zero), _mm_unpacklo_epi8(pixel, zero),
+                                 _mm_unpacklo_epi32(alpha, alpha));
+        const __m128i high = half(_mm_unpackhi_epi8(texel, zero), _mm_unpackhi_epi8(pixel, zero),
+                                  _mm_unpackhi_epi32(alpha, alpha));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + done), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; done < count; ++done)
+        pixels[done] = blended(texels[done], pixels[done]);
+}
+
 } // namespace
 
 void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
@@ -41,9 +81,30 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
                 to[column] = texel;
                 continue;
             }
-            // The two halves never carry: their sum is below 256 in every byte.
-            to[column] =
-                scaledBytes(texel | 0xFF000000u, alpha) + scaledBytes(to[column], 255 - alpha);
+            to[column] = blended(texel, to[column]);
+        }
+    }
+}
+
+void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
+              std::uint32_t fade) {
+    for (int row = 0; row < height; ++row) {
+        const std::uint32_t* from = rowAt(source, sourcePitch, row);
+        std::uint32_t* to = rowAt(target.pixels, target.pitch, row);
+        for (int column = 0; column < width; ++column) {
+            const std::uint32_t texel = from[column];
+            const std::uint32_t alpha = (texel >> 24) * fade / 255;
+            const std::uint32_t pixel = to[column];
+            if (alpha == 0) {
+                to[column] = pixel & 0x00FFFFFFu;
+                continue;
+            }
+            const auto mixed = [&](int shift) {
+                const std::uint32_t s = (texel >> shift) & 0xFFu;
+                const std::uint32_t d = (pixel >> shift) & 0xFFu;
+                return (s * alpha / 255 + (255 - alpha) * d / 255) << shift;
+            };
+            to[column] = mixed(16) | mixed(8) | mixed(0);
         }
     }
 }
@@ -100,8 +161,7 @@ void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, i
                 std::memcpy(pixels + (start - from), line + start,
                             static_cast<std::size_t>(count) * sizeof(std::uint32_t));
             else
-                blendRows(line + start, pitch, PixelRows{pixels + (start - from), target.pitch},
-                          count, 1);
+                blendPartial(line + start, pixels + (start - from), count);
         }
     }
 }

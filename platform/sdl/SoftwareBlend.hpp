@@ -20,6 +20,12 @@ struct PixelRows {
 void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
                int height);
 
+// The same texels faded by `fade` (0 to 254: SDL's alpha modulation), as SDL blends them then:
+// with a = texel alpha * fade / 255, each colour byte becomes
+// texel * a / 255 + pixel * (255 - a) / 255, and the top byte 0, on every pixel.
+void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
+              std::uint32_t fade);
+
 // Texels copied as they are, all four bytes: an opaque sprite already in the target's format.
 void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
               int height);

@@ -9,6 +9,7 @@
 namespace {
 
 using platform::sdl::copyRows;
+using platform::sdl::fadeRows;
 using platform::sdl::PixelRows;
 using platform::sdl::TexelRuns;
 
@@ -77,8 +78,10 @@ enum class SdlDraws { RenderCopy, BlitSurface };
 
 // `area` of the texels drawn by SDL onto the same area of the pixels, as the canvas's software
 // renderer draws a sprite (a streaming texture of the texels' format, copied texel for pixel).
-void drawWithSdl(Surfaces& grid, SdlDraws how, SDL_BlendMode mode, const SDL_Rect& area) {
+void drawWithSdl(Surfaces& grid, SdlDraws how, SDL_BlendMode mode, const SDL_Rect& area,
+                 Uint8 fade) {
     SDL_SetSurfaceBlendMode(grid.texels, mode);
+    SDL_SetSurfaceAlphaMod(grid.texels, fade);
     if (how == SdlDraws::BlitSurface) {
         SDL_Rect to = area;
         ASSERT_EQ(SDL_BlitSurface(grid.texels, &area, grid.pixels, &to), 0) << SDL_GetError();
@@ -91,6 +94,7 @@ void drawWithSdl(Surfaces& grid, SdlDraws how, SDL_BlendMode mode, const SDL_Rec
     ASSERT_NE(texture, nullptr) << SDL_GetError();
     SDL_UpdateTexture(texture, nullptr, grid.texels->pixels, grid.texels->pitch);
     SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetTextureAlphaMod(texture, fade);
     const SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y),
                        static_cast<float>(area.w), static_cast<float>(area.h)};
     SDL_RenderCopyF(renderer, texture, &area, &to);
@@ -134,6 +138,7 @@ struct Case {
     std::uint32_t (*texel)(int column, int row);
     SdlDraws how;
     SDL_Rect area; // narrow and unaligned areas meet the blits' odd-pixel edges
+    Uint8 fade;    // the texture's alpha modulation
 };
 
 void PrintTo(const Case& test, std::ostream* out) { *out << test.name; }
@@ -150,12 +155,14 @@ TEST_P(SoftwareBlendTest, GivesSdlsBitsForEveryAlphaTexelAndPixel) {
     Surfaces byUs;
     makeGrid(bySdl, test.texelFormat, test.texel);
     makeGrid(byUs, test.texelFormat, test.texel);
-    drawWithSdl(bySdl, test.how, test.mode, test.area);
+    drawWithSdl(bySdl, test.how, test.mode, test.area, test.fade);
     const SDL_Rect& area = test.area;
     const PixelRows target{at(byUs.pixels, area.x, area.y), byUs.pixels->pitch};
     const std::uint32_t* texels = at(byUs.texels, 0, 0);
     const int pitch = byUs.texels->pitch;
-    if (test.mode == SDL_BLENDMODE_BLEND)
+    if (test.fade < 255)
+        fadeRows(at(byUs.texels, area.x, area.y), pitch, target, area.w, area.h, test.fade);
+    else if (test.mode == SDL_BLENDMODE_BLEND)
         TexelRuns(texels, pitch, kColumns, kRows)
             .put(texels, pitch, area.x, area.y, area.w, area.h, target);
     else
@@ -169,43 +176,78 @@ INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
                                                 SDL_BLENDMODE_BLEND,
                                                 texelAt,
                                                 SdlDraws::RenderCopy,
-                                                {0, 0, kColumns, kRows}},
+                                                {0, 0, kColumns, kRows},
+                                                255},
                                            Case{"BlendedAsASurfaceBlit",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
                                                 texelAt,
                                                 SdlDraws::BlitSurface,
-                                                {0, 0, kColumns, kRows}},
+                                                {0, 0, kColumns, kRows},
+                                                255},
                                            Case{"BlendedOneOddColumnWide",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
                                                 texelAt,
                                                 SdlDraws::RenderCopy,
-                                                {37, 0, 1, kRows}},
+                                                {37, 0, 1, kRows},
+                                                255},
                                            Case{"BlendedInAnUnalignedOddArea",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
                                                 texelAt,
                                                 SdlDraws::RenderCopy,
-                                                {3, 5, 93, kRows - 11}},
+                                                {3, 5, 93, kRows - 11},
+                                                255},
                                            Case{"MixedRunsBlended",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
                                                 mixedTexelAt,
                                                 SdlDraws::RenderCopy,
-                                                {0, 0, kColumns, kRows}},
+                                                {0, 0, kColumns, kRows},
+                                                255},
                                            Case{"MixedRunsClippedAtOddEdges",
                                                 SDL_PIXELFORMAT_ARGB8888,
                                                 SDL_BLENDMODE_BLEND,
                                                 mixedTexelAt,
                                                 SdlDraws::RenderCopy,
-                                                {13, 7, 101, kRows - 20}},
+                                                {13, 7, 101, kRows - 20},
+                                                255},
                                            Case{"CopiedOpaque",
                                                 SDL_PIXELFORMAT_RGB888,
                                                 SDL_BLENDMODE_NONE,
                                                 texelAt,
                                                 SdlDraws::RenderCopy,
-                                                {1, 2, 201, kRows - 3}}),
+                                                {1, 2, 201, kRows - 3},
+                                                255},
+                                           Case{"FadedAlmostAway",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                texelAt,
+                                                SdlDraws::RenderCopy,
+                                                {0, 0, kColumns, kRows},
+                                                1},
+                                           Case{"FadedToAThird",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                mixedTexelAt,
+                                                SdlDraws::RenderCopy,
+                                                {3, 5, 93, kRows - 11},
+                                                85},
+                                           Case{"FadedToHalf",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                texelAt,
+                                                SdlDraws::BlitSurface,
+                                                {0, 0, kColumns, kRows},
+                                                128},
+                                           Case{"FadedALittle",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                texelAt,
+                                                SdlDraws::RenderCopy,
+                                                {0, 0, kColumns, kRows},
+                                                254}),
                          [](const ::testing::TestParamInfo<Case>& param) {
                              return std::string(param.param.name);
                          });
