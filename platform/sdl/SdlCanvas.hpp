@@ -191,6 +191,9 @@ private:
     void finishDrawingOnTarget();
     void drawWhole();
     void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
+    // Makes the textures the frame's calls draw, in their order, until `seconds` have passed;
+    // returns whether all of them are made. The first one missing is always made.
+    bool texturesMadeWithin(double seconds);
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
