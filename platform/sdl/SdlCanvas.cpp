@@ -1041,15 +1041,25 @@ bool SdlCanvas::rasteriseAhead() {
             endsWith(name, "Horror"))
             horrorOnScreen = true;
     }
+    // The passes: this look's backgrounds, its other sprites, its backgrounds made textures (the
+    // largest uploads a first entry would wait for), then the other look's rasters.
+    enum Pass { Backgrounds, Others, BackgroundTextures, OtherBackgrounds, OtherOthers, Done };
     const auto& sprites = manifest_.all();
-    constexpr int kPasses = 4; // this look's backgrounds, its other sprites, then the other look's
-    for (; aheadPass_ < kPasses; ++aheadPass_, aheadNext_ = 0)
+    for (; aheadPass_ < Done; ++aheadPass_, aheadNext_ = 0)
         while (aheadNext_ < sprites.size()) {
             const SpriteInfo& sprite = sprites[aheadNext_++];
             const bool otherLook = ofTheOtherLook(sprite.name, horrorOnScreen, manifest_);
             const bool background = sprite.name.substr(0, 2) == "bg";
-            if (otherLook != (aheadPass_ >= 2) || background != (aheadPass_ % 2 == 0))
+            const auto pass = static_cast<Pass>(aheadPass_);
+            if (otherLook != (pass >= OtherBackgrounds) ||
+                background != (pass != Others && pass != OtherOthers))
                 continue;
+            if (pass == BackgroundTextures) {
+                if (sprites_->find(sprite.name) != nullptr || sprites_->unusable(sprite.name))
+                    continue;
+                sprites_->get(sprite, rasterScale_);
+                return true;
+            }
             if (sprites_->rasteriseAhead(sprite, rasterScale_))
                 return true;
         }

@@ -92,8 +92,8 @@ public:
     bool preload(std::string& error);
     // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
     // screen still to come; the sprites of the theme on screen go first, each look in the
-    // manifest's order. Returns whether one was
-    // made: false once every sprite is drawn or kept (or there is no raster cache).
+    // manifest's order, and that look's backgrounds are also made textures. Returns whether
+    // one was made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
