@@ -377,11 +377,16 @@ void SdlCanvas::endFrame() {
     // entry) would hold it for a tenth of a second on a slow phone. Such a frame is made over
     // the next frames instead, a little each, and shown once everything in it is made: until
     // then the page goes on showing the last frame, the press that led here in its pressed look.
+    // A frame with more strings than the text cache keeps is never all made: it is shown after
+    // a few tries, whatever is missing made as it is drawn.
     constexpr double kMakingSeconds = 0.012;
-    if (!texturesMadeWithin(kMakingSeconds)) {
+    constexpr int kMostFramesHeld = 30;
+    if (heldFrames_ < kMostFramesHeld && !texturesMadeWithin(kMakingSeconds)) {
+        ++heldFrames_;
         frameOpen_ = false;
         return;
     }
+    heldFrames_ = 0;
 #endif
     if (keeping_ != FrameKeeping::Off && prepareTarget()) {
         bool whole = !kept_;

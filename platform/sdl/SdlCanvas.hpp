@@ -249,6 +249,7 @@ private:
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
     bool frameOpen_ = false; // between beginFrame and endFrame
+    int heldFrames_ = 0;     // frames in a row not shown while their textures were made
     // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
     // pass (the look on screen) or the second (the other theme's).
     std::size_t aheadNext_ = 0;
