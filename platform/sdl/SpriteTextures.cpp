@@ -11,8 +11,9 @@ namespace platform::sdl {
 
 namespace {
 
-// Room the disk cache may take: every sprite at a few window sizes.
-constexpr std::uintmax_t kCacheBytes = 96u << 20;
+// Room the disk cache may take: every sprite of both looks at two raster pixels a logical pixel
+// (155 MB), as a tablet draws them, so that none of them is rasterised on a screen's first entry.
+constexpr std::uintmax_t kCacheBytes = 160u << 20;
 
 SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
     SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));

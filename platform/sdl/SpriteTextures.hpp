@@ -49,6 +49,9 @@ public:
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
 
+    // Whether `name` is known to be undrawable (its file missing, unreadable or empty).
+    bool unusable(std::string_view name) const { return missing_.find(name) != missing_.end(); }
+
     // The bytes of every texture held, at four a pixel.
     std::size_t bytes() const;
 
