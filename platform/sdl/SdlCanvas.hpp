@@ -256,7 +256,6 @@ private:
     DirtyRegion changed_;
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
-    bool imageStarted_ = false;
 };
 
 } // namespace platform::sdl
