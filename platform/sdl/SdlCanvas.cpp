@@ -7,7 +7,6 @@
 #include "platform/sdl/TextTextures.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cassert>
@@ -160,8 +159,6 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
         return nullptr;
     }
     canvas->ttfStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
-    canvas->imageStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -263,8 +260,6 @@ SdlCanvas::~SdlCanvas() {
         SDL_DestroyWindow(window_);
     if (ttfStarted_)
         TTF_Quit();
-    if (imageStarted_)
-        IMG_Quit();
 }
 
 int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
@@ -1113,7 +1108,13 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
             for (int col = 0; col < picture->w; ++col)
                 pixel[col * 4 + 3] = 255;
         }
-        saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        // The encoder's library is opened for the screenshot only.
+        ImageLibrary image;
+        std::string loadError;
+        if (!image.load(loadError))
+            SDL_SetError("%s", loadError.c_str());
+        else if ((image.pngStarted = image.IMG_Init(IMG_INIT_PNG) != 0))
+            saved = image.IMG_SavePNG(picture, path.c_str()) == 0;
     }
     if (!saved)
         error = "screenshot " + path + ": " + SDL_GetError();

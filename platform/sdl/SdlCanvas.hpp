@@ -261,7 +261,6 @@ private:
     std::vector<std::uint32_t> touching_; // the calls that touch the area being redrawn, in order
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
-    bool imageStarted_ = false;
 };
 
 } // namespace platform::sdl

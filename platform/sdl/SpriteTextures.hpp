@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/SpriteManifest.hpp"
+#include "platform/sdl/LateLibraries.hpp"
 #include "platform/sdl/RasterCache.hpp"
 
 #include <SDL.h>
@@ -82,9 +83,12 @@ private:
     SDL_Texture* textureFromCache(const SpriteInfo& sprite, int width, int height,
                                   std::string_view svg, bool& opaque);
     SDL_Texture* textureFromSurface(SDL_Surface* pixels, bool opaque);
+    // Null with SDL's error set when the SVG or the rasteriser's library cannot be read.
+    SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) const;
 
     SDL_Renderer* renderer_;
-    bool software_ = false; // textures are the renderer's own memory, written in place
+    mutable ImageLibrary image_; // opened when a raster is first made rather than read back
+    bool software_ = false;      // textures are the renderer's own memory, written in place
     Uint32 opaqueFormat_;
     std::string spritesDir_;
     int maxWidth_;
