@@ -8,7 +8,6 @@
 #include "platform/sdl/TextTextures.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cassert>
@@ -200,8 +199,6 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
         return nullptr;
     }
     canvas->ttfStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
-    canvas->imageStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -304,8 +301,6 @@ SdlCanvas::~SdlCanvas() {
         SDL_DestroyWindow(window_);
     if (ttfStarted_)
         TTF_Quit();
-    if (imageStarted_)
-        IMG_Quit();
 }
 
 int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
@@ -413,6 +408,22 @@ void SdlCanvas::beginFrame() {
 }
 
 void SdlCanvas::endFrame() {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread, and a frame that makes many textures at once (a screen's first
+    // entry) would hold it for a tenth of a second on a slow phone. Such a frame is made over
+    // the next frames instead, 6 ms of making each, and shown once everything in it is made: until
+    // then the page goes on showing the last frame, the press that led here in its pressed look.
+    // A frame with more strings than the text cache keeps is never all made: it is shown after
+    // a few tries, whatever is missing made as it is drawn.
+    constexpr double kMakingSeconds = 0.006;
+    constexpr int kMostFramesHeld = 30;
+    if (heldFrames_ < kMostFramesHeld && !texturesMadeWithin(kMakingSeconds)) {
+        ++heldFrames_;
+        frameOpen_ = false;
+        return;
+    }
+    heldFrames_ = 0;
+#endif
     if (keeping_ != FrameKeeping::Off && prepareTarget()) {
         bool whole = !kept_;
         if (whole) {
@@ -461,6 +472,35 @@ void SdlCanvas::endFrame() {
         giveBackPending_ = false;
         giveBackFreedMemory();
     }
+}
+
+bool SdlCanvas::texturesMadeWithin(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool madeOne = false;
+    const auto mayMakeMore = [&] {
+        return !madeOne || SDL_GetPerformanceCounter() - start <= budget;
+    };
+    for (const Command& command : commands_) {
+        const std::string_view name = recorded(command, textArena_);
+        if (command.kind == Command::Kind::Sprite) {
+            const SpriteInfo* info = manifest_.find(name);
+            if (info == nullptr || sprites_->find(name) != nullptr || sprites_->unusable(name))
+                continue;
+            if (!mayMakeMore())
+                return false;
+            sprites_->get(*info, rasterScale_);
+            madeOne = true;
+        } else if (command.kind == Command::Kind::Text &&
+                   !texts_->holds(name, command.role, command.colour, command.align)) {
+            if (!mayMakeMore())
+                return false;
+            texts_->get(name, command.role, command.colour, command.align, rasterScale_);
+            madeOne = true;
+        }
+    }
+    return true;
 }
 
 void SdlCanvas::finishUnchangedFrame() {
@@ -1068,7 +1108,8 @@ bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteMani
 
 bool SdlCanvas::rasteriseAhead() {
     // The look on screen comes first, told by its background; the other theme's only once the
-    // rest is done.
+    // rest is done. Within each look the backgrounds go first: they are the most work to
+    // rasterise, and a screen's first entry waits longest for them.
     bool horrorOnScreen = false;
     for (const Command& command : lastCommands_) {
         const std::string_view name = recorded(command, lastTextArena_);
@@ -1076,12 +1117,25 @@ bool SdlCanvas::rasteriseAhead() {
             endsWith(name, "Horror"))
             horrorOnScreen = true;
     }
+    // The passes: this look's backgrounds, its other sprites, its backgrounds made textures (the
+    // largest uploads a first entry would wait for), then the other look's rasters.
+    enum Pass { Backgrounds, Others, BackgroundTextures, OtherBackgrounds, OtherOthers, Done };
     const auto& sprites = manifest_.all();
-    for (; aheadPass_ < 2; ++aheadPass_, aheadNext_ = 0)
+    for (; aheadPass_ < Done; ++aheadPass_, aheadNext_ = 0)
         while (aheadNext_ < sprites.size()) {
             const SpriteInfo& sprite = sprites[aheadNext_++];
-            if (ofTheOtherLook(sprite.name, horrorOnScreen, manifest_) == (aheadPass_ == 0))
+            const bool otherLook = ofTheOtherLook(sprite.name, horrorOnScreen, manifest_);
+            const bool background = sprite.name.substr(0, 2) == "bg";
+            const auto pass = static_cast<Pass>(aheadPass_);
+            if (otherLook != (pass >= OtherBackgrounds) ||
+                background != (pass != Others && pass != OtherOthers))
                 continue;
+            if (pass == BackgroundTextures) {
+                if (sprites_->find(sprite.name) != nullptr || sprites_->unusable(sprite.name))
+                    continue;
+                sprites_->get(sprite, rasterScale_);
+                return true;
+            }
             if (sprites_->rasteriseAhead(sprite, rasterScale_))
                 return true;
         }
@@ -1124,7 +1178,13 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
             for (int col = 0; col < picture->w; ++col)
                 pixel[col * 4 + 3] = 255;
         }
-        saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        // The encoder's library is opened for the screenshot only.
+        ImageLibrary image;
+        std::string loadError;
+        if (!image.load(loadError))
+            SDL_SetError("%s", loadError.c_str());
+        else if ((image.pngStarted = image.IMG_Init(IMG_INIT_PNG) != 0))
+            saved = image.IMG_SavePNG(picture, path.c_str()) == 0;
     }
     if (!saved)
         error = "screenshot " + path + ": " + SDL_GetError();

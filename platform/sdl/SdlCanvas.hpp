@@ -93,8 +93,8 @@ public:
     bool preload(std::string& error);
     // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
     // screen still to come; the sprites of the theme on screen go first, each look in the
-    // manifest's order. Returns whether one was
-    // made: false once every sprite is drawn or kept (or there is no raster cache).
+    // manifest's order, and that look's backgrounds are also made textures. Returns whether
+    // one was made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
@@ -192,6 +192,9 @@ private:
     void finishDrawingOnTarget();
     void drawWhole();
     void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
+    // Makes the textures the frame's calls draw, in their order, until `seconds` have passed;
+    // returns whether all of them are made. The first one missing is always made.
+    bool texturesMadeWithin(double seconds);
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
@@ -259,6 +262,7 @@ private:
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
     bool frameOpen_ = false; // between beginFrame and endFrame
+    int heldFrames_ = 0;     // frames in a row not shown while their textures were made
     // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
     // pass (the look on screen) or the second (the other theme's).
     std::size_t aheadNext_ = 0;
@@ -270,7 +274,6 @@ private:
     std::vector<std::uint32_t> touching_; // the calls that touch the area being redrawn, in order
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
-    bool imageStarted_ = false;
 };
 
 } // namespace platform::sdl

@@ -2,7 +2,6 @@
 
 #include "platform/sdl/AssetFiles.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,17 +10,9 @@ namespace platform::sdl {
 
 namespace {
 
-// Room the disk cache may take: every sprite at a few window sizes.
-constexpr std::uintmax_t kCacheBytes = 96u << 20;
-
-SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (bytes == nullptr)
-        return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(bytes, width, height);
-    SDL_RWclose(bytes);
-    return surface;
-}
+// Room the disk cache may take: every sprite of both looks at two raster pixels a logical pixel
+// (155 MB), as a tablet draws them, so that none of them is rasterised on a screen's first entry.
+constexpr std::uintmax_t kCacheBytes = 160u << 20;
 
 // Whether every pixel of `surface` is fully opaque (a background): such a sprite is copied, not
 // blended, which is several times quicker on a software renderer. False when unsure.
@@ -116,6 +107,21 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, i
 }
 
 SpriteTextures::~SpriteTextures() { clear(); }
+
+SDL_Surface* SpriteTextures::rasteriseSvg(std::string_view svg, int width, int height) const {
+    // The rasteriser's library is opened by the first sprite the cache does not hold.
+    std::string error;
+    if (!image_.load(error)) {
+        SDL_SetError("%s", error.c_str());
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (bytes == nullptr)
+        return nullptr;
+    SDL_Surface* surface = image_.IMG_LoadSizedSVG_RW(bytes, width, height);
+    SDL_RWclose(bytes);
+    return surface;
+}
 
 void SpriteTextures::clear() {
     for (auto& [name, made] : textures_)
