@@ -148,8 +148,14 @@ void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, i
         const auto sourceRow = static_cast<std::size_t>(top + row);
         const std::uint32_t* line = rowAt(texels, pitch, top + row);
         std::uint32_t* pixels = rowAt(target.pixels, target.pitch, row);
-        for (std::uint32_t r = rows_[sourceRow]; r < rows_[sourceRow + 1]; ++r) {
-            const Run run = runs_[r];
+        // A strip's row holds the runs of every frame: the first reaching `from` is searched.
+        const Run* const rowEnd = runs_.data() + rows_[sourceRow + 1];
+        const Run* first =
+            std::partition_point(runs_.data() + rows_[sourceRow], rowEnd, [&](const Run& run) {
+                return run.start + (run.length & ~kOpaque) <= from;
+            });
+        for (; first != rowEnd; ++first) {
+            const Run run = *first;
             const std::uint32_t start = std::max(run.start, from);
             const std::uint32_t end = std::min(run.start + (run.length & ~kOpaque), to);
             if (run.start >= to)
