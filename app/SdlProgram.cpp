@@ -206,6 +206,8 @@ void SdlProgram::start(const SdlProgramSetup& setup) {
         return fail(Failure::Canvas, "surge-keno: " + error);
     platform::sdl::AudioOptions audioOptions;
     audioOptions.driver = setup.audioDriver;
+    // The first frame is drawn while the sound's library loads and its device opens.
+    audioOptions.openInBackground = true;
     p.audio = std::make_unique<platform::sdl::SdlAudio>(assetDir_ + "/sounds", audioOptions);
     p.input = std::make_unique<platform::sdl::SdlInput>();
     platform::Shell* shell = setup.shell;

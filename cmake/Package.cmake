@@ -68,8 +68,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries' packages, with the versions the program needs, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The fonts, when they come from their packages: a relative link to each package's file.
-set(surge_font_packages)
+# The fonts, when they come from their packages: a relative link to each package's file, and
+# those packages among the dependencies.
+set(surge_package_depends)
 if(SURGE_KENO_FONTS_FROM_PACKAGES)
     get_property(fonts GLOBAL PROPERTY SURGE_KENO_SHIPPED_FONTS)
     foreach(entry IN LISTS fonts)
@@ -82,11 +83,35 @@ if(SURGE_KENO_FONTS_FROM_PACKAGES)
             set(folder \"\$ENV{DESTDIR}${CMAKE_INSTALL_FULL_DATADIR}/surge-keno/assets/fonts\")
             file(MAKE_DIRECTORY \"\${folder}\")
             file(CREATE_LINK ${target} \"\${folder}/${font}\" SYMBOLIC)")
-        list(APPEND surge_font_packages ${package})
+        list(APPEND surge_package_depends ${package})
     endforeach()
-    list(REMOVE_DUPLICATES surge_font_packages)
-    list(JOIN surge_font_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+    list(REMOVE_DUPLICATES surge_package_depends)
 endif()
+# The libraries the program opens while it runs (platform/sdl) are not in its dynamic section,
+# where dpkg-shlibdeps looks: each one's package, with the version its shlibs file asks for.
+get_property(late_libraries GLOBAL PROPERTY SURGE_KENO_LATE_LIBRARIES)
+foreach(library IN LISTS late_libraries)
+    file(REAL_PATH ${library} file)
+    execute_process(COMMAND dpkg-query -S ${file} OUTPUT_VARIABLE owner ERROR_QUIET
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX MATCH "^([^:,]+)" package "${owner}")
+    if(NOT package)
+        continue()
+    endif()
+    set(dependency ${package})
+    execute_process(COMMAND dpkg-query --control-path ${package} shlibs OUTPUT_VARIABLE shlibs
+        ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(shlibs AND EXISTS ${shlibs})
+        file(STRINGS ${shlibs} lines REGEX " ${package} ")
+        list(GET lines 0 line)
+        string(REGEX MATCH "${package} (\\([^)]*\\))" found "${line}")
+        if(CMAKE_MATCH_1)
+            set(dependency "${package} ${CMAKE_MATCH_1}")
+        endif()
+    endif()
+    list(APPEND surge_package_depends ${dependency})
+endforeach()
+list(JOIN surge_package_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 
 # The synopsis is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the text under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Pick the value of a credit, bet one to ten credits, mark two to ten of the

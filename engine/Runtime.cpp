@@ -584,10 +584,11 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
                            [&](const OverlapTargets& t) { return t.familyOrKind == familyOrKind; });
     if (it == overlapTargets_.end()) {
         overlapTargets_.push_back(
-            OverlapTargets{familyOrKind, matchFor(familyOrKind), {}, {}, 0, false});
+            OverlapTargets{familyOrKind, matchFor(familyOrKind), {}, {}, {}, 0, false});
         it = overlapTargets_.end() - 1;
     }
     if (!it->filled) {
+        std::swap(it->entities, it->before);
         it->entities.clear();
         for (const auto& entity : entities_) {
             if (!entity->alive_ || !it->match.matches(entity->kind()))
@@ -595,6 +596,17 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
             if (const std::optional<Box> box = entity->box())
                 it->entities.emplace_back(entity.get(), *box);
         }
+        it->filled = true;
+        // Mostly the same entities stand where they stood, and the order by left edge holds.
+        const auto same = [](const std::pair<Entity*, Box>& a, const std::pair<Entity*, Box>& b) {
+            return a.first == b.first && a.second.left == b.second.left &&
+                   a.second.right == b.second.right && a.second.top == b.second.top &&
+                   a.second.bottom == b.second.bottom;
+        };
+        if (it->byLeft.size() == it->entities.size() &&
+            std::equal(it->entities.begin(), it->entities.end(), it->before.begin(),
+                       it->before.end(), same))
+            return *it;
         it->byLeft.resize(it->entities.size());
         it->widest = 0;
         for (std::uint32_t i = 0; i < it->byLeft.size(); ++i) {
@@ -605,7 +617,6 @@ const Runtime::OverlapTargets& Runtime::overlapTargetsFor(std::string_view famil
         std::sort(it->byLeft.begin(), it->byLeft.end(), [&](std::uint32_t a, std::uint32_t b) {
             return it->entities[a].second.left < it->entities[b].second.left;
         });
-        it->filled = true;
     }
     return *it;
 }

@@ -190,6 +190,7 @@ private:
         std::string_view familyOrKind; // as the watchers name it: they keep the text alive
         KindMatch match;
         std::vector<std::pair<Entity*, Box>> entities; // in the screen's order
+        std::vector<std::pair<Entity*, Box>> before;   // the last frame's
         std::vector<std::uint32_t> byLeft;             // indices into entities, by left edge
         double widest = 0;
         bool filled = false;

@@ -76,13 +76,14 @@ std::optional<RasterCache::Raster> RasterCache::read(std::string_view sprite, in
     if (!file)
         return std::nullopt;
     Header header{};
-    // The raster's own size is within a few pixels of the size asked for.
-    const auto near = [](std::uint32_t made, int asked) {
-        return made > 0 && made <= static_cast<std::uint32_t>(asked) + 8 &&
-               made + 8 >= static_cast<std::uint32_t>(asked);
+    // The rasteriser keeps the SVG's proportions, so a raster can be well short of the size asked
+    // for on one side (a strip of frames whose drawing is a little narrower than its cells), but
+    // never more than a pixel or two past it.
+    const auto fits = [](std::uint32_t made, int asked) {
+        return made > 0 && made <= static_cast<std::uint32_t>(asked) + 8;
     };
     if (!file.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != kMagic ||
-        !near(header.width, width) || !near(header.height, height))
+        !fits(header.width, width) || !fits(header.height, height))
         return std::nullopt;
     const Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
                         (header.flags & kOpaque) != 0};

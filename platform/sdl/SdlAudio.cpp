@@ -2,10 +2,10 @@
 
 #include "platform/MasterStage.hpp"
 #include "platform/sdl/AssetFiles.hpp"
+#include "platform/sdl/LateLibraries.hpp"
 #include "platform/sdl/ProbeLogs.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -30,11 +30,11 @@ constexpr int kEffectGroup = 1;
 // A seamless loop opens mid-sound, so it comes in with a short fade rather than a jump.
 constexpr int kLoopFadeInMs = 250;
 
-AudioSpec querySpec() {
+AudioSpec querySpec(const MixerLibrary& mix) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0)
+    if (mix.Mix_QuerySpec(&rate, &format, &channels) == 0)
         return {};
     AudioSpec spec{rate, channels, AudioSpec::Format::Other};
     if (format == AUDIO_S16SYS)
@@ -84,8 +84,39 @@ void warnUnplayable(const std::string& path, bool unreadable) {
 } // namespace
 
 SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
-    : soundsDir_(std::move(soundsDir)), options_(std::move(options)) {
+    : soundsDir_(std::move(soundsDir)), options_(std::move(options)),
+      mix_(std::make_unique<MixerLibrary>()) {
     options_.channels = std::max(options_.channels, 1);
+    if (options_.openInBackground) {
+        pendingLock_ = SDL_CreateMutex();
+        if (pendingLock_ != nullptr)
+            opener_ = SDL_CreateThread(runOpener, "surge-keno-sound", this);
+        if (opener_ != nullptr)
+            return;
+        // No thread to open it on (a page without threads): opened now instead.
+    }
+    open();
+    settled_ = true;
+}
+
+int SdlAudio::runOpener(void* audio) {
+    auto& self = *static_cast<SdlAudio*>(audio);
+    self.open();
+    SDL_LockMutex(self.pendingLock_);
+    for (const Request& request : self.pending_)
+        self.apply(request);
+    self.pending_.clear();
+    self.settled_.store(true, std::memory_order_release);
+    SDL_UnlockMutex(self.pendingLock_);
+    return 0;
+}
+
+void SdlAudio::open() {
+    std::string error;
+    if (!mix_->load(error)) {
+        SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "audio: %s; the game runs silent", error.c_str());
+        return;
+    }
     open_ = openDevice(options_.driver.empty() ? nullptr : options_.driver.c_str());
     if (!open_) {
         // A machine without a sound card: play goes on in silence, and the player is told once.
@@ -100,11 +131,93 @@ SdlAudio::SdlAudio(std::string soundsDir, AudioOptions options)
     }
     if (const char* name = SDL_GetCurrentAudioDriver())
         driver_ = name;
-    spec_ = querySpec();
-    const int channels = Mix_AllocateChannels(options_.channels);
+    spec_ = querySpec(*mix_);
+    const int channels = mix_->Mix_AllocateChannels(options_.channels);
     channelSound_.assign(static_cast<std::size_t>(channels), std::string());
-    Mix_GroupChannels(0, channels - 1, kEffectGroup);
+    mix_->Mix_GroupChannels(0, channels - 1, kEffectGroup);
     startMasterStage(channels);
+}
+
+void SdlAudio::waitUntilOpen() const {
+    if (opener_ != nullptr) {
+        SDL_WaitThread(opener_, nullptr);
+        opener_ = nullptr;
+    }
+}
+
+bool SdlAudio::isOpen() const {
+    waitUntilOpen();
+    return open_;
+}
+
+const std::string& SdlAudio::driver() const {
+    waitUntilOpen();
+    return driver_;
+}
+
+const AudioSpec& SdlAudio::spec() const {
+    waitUntilOpen();
+    return spec_;
+}
+
+bool SdlAudio::deferred(Request request) {
+    if (settled_.load(std::memory_order_acquire))
+        return false;
+    SDL_LockMutex(pendingLock_);
+    const bool keep = !settled_.load(std::memory_order_relaxed);
+    if (keep)
+        pending_.push_back(std::move(request));
+    SDL_UnlockMutex(pendingLock_);
+    return keep;
+}
+
+void SdlAudio::apply(const Request& request) {
+    switch (request.kind) {
+    case Request::Kind::Play:
+        start(request.sound, false);
+        break;
+    case Request::Kind::Loop:
+        start(request.sound, true);
+        break;
+    case Request::Kind::Stop:
+        stopNow(request.sound);
+        break;
+    case Request::Kind::Effects:
+        setEffectsNow(request.on);
+        break;
+    case Request::Kind::Volume:
+        setVolumeNow(request.level);
+        break;
+    }
+}
+
+// As the requests waiting would leave it: whether `sound` will be playing once they are done.
+bool SdlAudio::pendingPlays(std::string_view sound) const {
+    bool effects = effectsOn_;
+    bool looping = false;
+    bool effect = false;
+    for (const Request& request : pending_) {
+        const bool same = request.sound == sound;
+        switch (request.kind) {
+        case Request::Kind::Play:
+            effect = effect || (same && effects);
+            break;
+        case Request::Kind::Loop:
+            looping = same;
+            break;
+        case Request::Kind::Stop:
+            if (same)
+                looping = effect = false;
+            break;
+        case Request::Kind::Effects:
+            effects = request.on;
+            effect = effect && effects;
+            break;
+        case Request::Kind::Volume:
+            break;
+        }
+    }
+    return looping || effect;
 }
 
 void SdlAudio::startMasterStage(int channels) {
@@ -123,9 +236,9 @@ void SdlAudio::startMasterStage(int channels) {
     settings.makeUpGain = headroom.makeUpGain();
     output_.reset(new MasterOutput{MasterStage(settings), spec_.format, options_.tap});
     output_->volume = static_cast<float>(volume_);
-    Mix_Volume(-1, headroom.level);
-    Mix_VolumeMusic(headroom.level);
-    Mix_SetPostMix(finishMix, output_.get());
+    mix_->Mix_Volume(-1, headroom.level);
+    mix_->Mix_VolumeMusic(headroom.level);
+    mix_->Mix_SetPostMix(finishMix, output_.get());
     SDL_LogDebug(
         SDL_LOG_CATEGORY_AUDIO,
         "audio: %s driver, %d Hz, %d channels, %s, every sound at %d/%d through the master "
@@ -136,21 +249,24 @@ void SdlAudio::startMasterStage(int channels) {
 }
 
 SdlAudio::~SdlAudio() {
+    waitUntilOpen();
+    if (pendingLock_ != nullptr)
+        SDL_DestroyMutex(pendingLock_);
     if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_SetPostMix(nullptr, nullptr);
+        mix_->Mix_HaltChannel(-1);
+        mix_->Mix_HaltMusic();
+        mix_->Mix_SetPostMix(nullptr, nullptr);
         for (auto& [name, loaded] : chunks_) {
             if (loaded != nullptr)
-                Mix_FreeChunk(loaded);
+                mix_->Mix_FreeChunk(loaded);
         }
         chunks_.clear();
         for (auto& [name, loaded] : music_) {
             if (loaded != nullptr)
-                Mix_FreeMusic(loaded);
+                mix_->Mix_FreeMusic(loaded);
         }
         music_.clear();
-        Mix_CloseAudio();
+        mix_->Mix_CloseAudio();
         open_ = false;
     }
     if (subsystemUp_)
@@ -186,9 +302,9 @@ bool SdlAudio::openDevice(const char* driverOverride) {
     // so only a successful open counts.
     // The device may take another rate or number of channels (a browser's is often 48 kHz);
     // the format is always the mix's, SDL converting it for the device where it must.
-    if (Mix_OpenAudioDevice(44100, kMixFormat, 2, 1024, nullptr,
-                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) !=
-        0) {
+    if (mix_->Mix_OpenAudioDevice(44100, kMixFormat, 2, 1024, nullptr,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE |
+                                      SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -206,7 +322,7 @@ Mix_Chunk* SdlAudio::chunk(std::string_view sound) {
     Mix_Chunk* loaded = nullptr;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file != nullptr)
-        loaded = Mix_LoadWAV_RW(file, 1);
+        loaded = mix_->Mix_LoadWAV_RW(file, 1);
     if (loaded == nullptr)
         warnUnplayable(path, file == nullptr);
     chunks_.emplace(std::string(sound), loaded);
@@ -221,7 +337,7 @@ Mix_Music* SdlAudio::music(std::string_view sound) {
     if (!assetExists(path))
         path = joinPath(soundsDir_, std::string(sound) + ".wav");
     const bool readable = assetExists(path);
-    Mix_Music* loaded = readable ? Mix_LoadMUS(path.c_str()) : nullptr;
+    Mix_Music* loaded = readable ? mix_->Mix_LoadMUS(path.c_str()) : nullptr;
     if (loaded == nullptr)
         warnUnplayable(path, !readable);
     music_.emplace(std::string(sound), loaded);
@@ -232,8 +348,8 @@ void SdlAudio::startLoop(std::string_view sound) {
     Mix_Music* loaded = music(sound);
     if (loaded == nullptr)
         return;
-    Mix_HaltMusic(); // from the top, never a second copy
-    if (Mix_FadeInMusic(loaded, -1, kLoopFadeInMs) == 0)
+    mix_->Mix_HaltMusic(); // from the top, never a second copy
+    if (mix_->Mix_FadeInMusic(loaded, -1, kLoopFadeInMs) == 0)
         loop_ = sound;
     else
         loop_.clear();
@@ -251,60 +367,89 @@ void SdlAudio::start(std::string_view sound, bool looping) {
     Mix_Chunk* loaded = chunk(sound);
     if (loaded == nullptr)
         return;
-    int channel = Mix_PlayChannel(-1, loaded, 0);
+    int channel = mix_->Mix_PlayChannelTimed(-1, loaded, 0, -1);
     if (channel < 0) {
         // Every channel is busy: the oldest effect makes way for the new one.
-        const int oldest = Mix_GroupOldest(kEffectGroup);
+        const int oldest = mix_->Mix_GroupOldest(kEffectGroup);
         if (oldest >= 0) {
-            Mix_HaltChannel(oldest);
-            channel = Mix_PlayChannel(oldest, loaded, 0);
+            mix_->Mix_HaltChannel(oldest);
+            channel = mix_->Mix_PlayChannelTimed(oldest, loaded, 0, -1);
         }
     }
     if (channel >= 0 && static_cast<std::size_t>(channel) < channelSound_.size())
         channelSound_[static_cast<std::size_t>(channel)] = sound;
 }
 
-void SdlAudio::play(std::string_view sound) { start(sound, false); }
+void SdlAudio::play(std::string_view sound) {
+    if (!deferred({Request::Kind::Play, std::string(sound)}))
+        start(sound, false);
+}
 
-void SdlAudio::playLooping(std::string_view sound) { start(sound, true); }
+void SdlAudio::playLooping(std::string_view sound) {
+    if (!deferred({Request::Kind::Loop, std::string(sound)}))
+        start(sound, true);
+}
 
 bool SdlAudio::isPlaying(std::string_view sound) const {
+    if (!settled_.load(std::memory_order_acquire)) {
+        SDL_LockMutex(pendingLock_);
+        const bool settled = settled_.load(std::memory_order_relaxed);
+        const bool pending = !settled && pendingPlays(sound);
+        SDL_UnlockMutex(pendingLock_);
+        if (!settled)
+            return pending;
+    }
     if (!open_)
         return false;
-    if (!loop_.empty() && loop_ == sound && Mix_PlayingMusic() != 0)
+    if (!loop_.empty() && loop_ == sound && mix_->Mix_PlayingMusic() != 0)
         return true;
     for (std::size_t i = 0; i < channelSound_.size(); ++i) {
-        if (channelSound_[i] == sound && Mix_Playing(static_cast<int>(i)) != 0)
+        if (channelSound_[i] == sound && mix_->Mix_Playing(static_cast<int>(i)) != 0)
             return true;
     }
     return false;
 }
 
 void SdlAudio::stop(std::string_view sound) {
+    if (!deferred({Request::Kind::Stop, std::string(sound)}))
+        stopNow(sound);
+}
+
+void SdlAudio::stopNow(std::string_view sound) {
     if (!open_)
         return;
     if (!loop_.empty() && loop_ == sound) {
-        Mix_HaltMusic();
+        mix_->Mix_HaltMusic();
         loop_.clear();
     }
     for (std::size_t i = 0; i < channelSound_.size(); ++i) {
         if (channelSound_[i] == sound) {
-            Mix_HaltChannel(static_cast<int>(i));
+            mix_->Mix_HaltChannel(static_cast<int>(i));
             channelSound_[i].clear();
         }
     }
 }
 
 void SdlAudio::setEffectsOn(bool on) {
+    if (!deferred({Request::Kind::Effects, {}, on}))
+        setEffectsNow(on);
+}
+
+void SdlAudio::setEffectsNow(bool on) {
     effectsOn_ = on;
     if (on || !open_)
         return;
-    Mix_HaltGroup(kEffectGroup);
+    mix_->Mix_HaltGroup(kEffectGroup);
     for (std::string& sound : channelSound_)
         sound.clear();
 }
 
 void SdlAudio::setVolume(double level) {
+    if (!deferred({Request::Kind::Volume, {}, false, level}))
+        setVolumeNow(level);
+}
+
+void SdlAudio::setVolumeNow(double level) {
     volume_ = std::clamp(level, 0.0, 1.0);
     if (!open_)
         return;
@@ -316,8 +461,8 @@ void SdlAudio::setVolume(double level) {
 
 void SdlAudio::applyVolumeWithoutStage() {
     const int level = static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME));
-    Mix_Volume(-1, level);
-    Mix_VolumeMusic(level);
+    mix_->Mix_Volume(-1, level);
+    mix_->Mix_VolumeMusic(level);
 }
 
 } // namespace platform::sdl

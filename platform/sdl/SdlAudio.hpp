@@ -3,6 +3,7 @@
 
 #include "platform/Audio.hpp"
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -12,10 +13,13 @@
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
+struct SDL_Thread;
+struct SDL_mutex;
 
 namespace platform::sdl {
 
 struct MasterOutput;
+class MixerLibrary;
 
 struct AudioOptions {
     int channels = 16;                    // sounds that can sound at once
@@ -26,6 +30,10 @@ struct AudioOptions {
     // Sees every block of sound the device is given, as it leaves the master stage, in the
     // device's format (spec()). Called on the audio thread: it must neither block nor allocate.
     std::function<void(const void* samples, std::size_t bytes)> tap = {};
+    // The mixer's library is loaded and the device opened on a thread of their own, so the
+    // program's first frames never wait for them; what is asked of the sound meanwhile is done,
+    // in order, as soon as the device is open. Off: both happen before the constructor returns.
+    bool openInBackground = false;
 };
 
 // What the device was opened with, as the mixer hands it its sound.
@@ -67,12 +75,13 @@ public:
     // Applied after the master stage, so a quieter game is the same mix turned down.
     void setVolume(double level) override;
 
+    // These three first wait for a device still being opened in the background.
     // True when a device (real or the fallback) is open and sounds are heard or consumed.
-    bool isOpen() const { return open_; }
+    bool isOpen() const;
     // The audio driver in use; empty when closed.
-    const std::string& driver() const { return driver_; }
+    const std::string& driver() const;
     // The device's rate, channels and sample format; all zero and Other when closed.
-    const AudioSpec& spec() const { return spec_; }
+    const AudioSpec& spec() const;
 
 private:
     struct Hash {
@@ -82,15 +91,39 @@ private:
         }
     };
 
+    // What was asked while the device was still being opened.
+    struct Request {
+        enum class Kind { Play, Loop, Stop, Effects, Volume };
+        Kind kind;
+        std::string sound = {};
+        bool on = false;
+        double level = 0;
+    };
+
+    static int runOpener(void* audio);
+    void open();
+    // Keeps `request` for the device being opened; false once it is open, to be done now.
+    bool deferred(Request request);
+    void apply(const Request& request);
+    bool pendingPlays(std::string_view sound) const;
+    void waitUntilOpen() const;
     bool openDevice(const char* driverOverride);
     void startMasterStage(int channels);
     Mix_Chunk* chunk(std::string_view sound);
     Mix_Music* music(std::string_view sound);
     void startLoop(std::string_view sound);
     void start(std::string_view sound, bool looping);
+    void stopNow(std::string_view sound);
+    void setEffectsNow(bool on);
+    void setVolumeNow(double level);
 
     std::string soundsDir_;
     AudioOptions options_;
+    std::unique_ptr<MixerLibrary> mix_;
+    mutable SDL_Thread* opener_ = nullptr; // opening the device; null once waited for
+    SDL_mutex* pendingLock_ = nullptr;     // guards pending_ while the opener runs
+    std::vector<Request> pending_;
+    std::atomic<bool> settled_{false}; // the device opened (or failed to) and pending_ was done
     bool open_ = false;
     bool subsystemUp_ = false;
     std::string driver_;

@@ -7,7 +7,6 @@
 #include "platform/sdl/TextTextures.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cassert>
@@ -160,8 +159,6 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
         return nullptr;
     }
     canvas->ttfStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
-    canvas->imageStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -258,8 +255,6 @@ SdlCanvas::~SdlCanvas() {
         SDL_DestroyWindow(window_);
     if (ttfStarted_)
         TTF_Quit();
-    if (imageStarted_)
-        IMG_Quit();
 }
 
 int SdlCanvas::watchEvents(void* canvas, SDL_Event* event) {
@@ -395,6 +390,22 @@ void SdlCanvas::beginFrame() {
 }
 
 void SdlCanvas::endFrame() {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread, and a frame that makes many textures at once (a screen's first
+    // entry) would hold it for a tenth of a second on a slow phone. Such a frame is made over
+    // the next frames instead, a little each, and shown once everything in it is made: until
+    // then the page goes on showing the last frame, the press that led here in its pressed look.
+    // A frame with more strings than the text cache keeps is never all made: it is shown after
+    // a few tries, whatever is missing made as it is drawn.
+    constexpr double kMakingSeconds = 0.012;
+    constexpr int kMostFramesHeld = 30;
+    if (heldFrames_ < kMostFramesHeld && !texturesMadeWithin(kMakingSeconds)) {
+        ++heldFrames_;
+        frameOpen_ = false;
+        return;
+    }
+    heldFrames_ = 0;
+#endif
     if (keeping_ != FrameKeeping::Off && prepareTarget()) {
         bool whole = !kept_;
         if (whole) {
@@ -443,6 +454,35 @@ void SdlCanvas::endFrame() {
         giveBackPending_ = false;
         giveBackFreedMemory();
     }
+}
+
+bool SdlCanvas::texturesMadeWithin(double seconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto budget =
+        static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    bool madeOne = false;
+    const auto mayMakeMore = [&] {
+        return !madeOne || SDL_GetPerformanceCounter() - start <= budget;
+    };
+    for (const Command& command : commands_) {
+        const std::string_view name = recorded(command, textArena_);
+        if (command.kind == Command::Kind::Sprite) {
+            const SpriteInfo* info = manifest_.find(name);
+            if (info == nullptr || sprites_->find(name) != nullptr || sprites_->unusable(name))
+                continue;
+            if (!mayMakeMore())
+                return false;
+            sprites_->get(*info, rasterScale_);
+            madeOne = true;
+        } else if (command.kind == Command::Kind::Text &&
+                   !texts_->holds(name, command.role, command.colour, command.align)) {
+            if (!mayMakeMore())
+                return false;
+            texts_->get(name, command.role, command.colour, command.align, rasterScale_);
+            madeOne = true;
+        }
+    }
+    return true;
 }
 
 void SdlCanvas::finishUnchangedFrame() {
@@ -577,6 +617,7 @@ void SdlCanvas::collectChanges() {
     changed_.clear();
     settledChanges_.clear();
     reaches_.resize(commands_.size());
+    touching_.reserve(commands_.size()); // grown only with the calls, never in a steady frame
     ages_.resize(commands_.size());
     settled_.resize(commands_.size());
     const auto same = [&](std::size_t now, std::size_t before) {
@@ -784,11 +825,9 @@ bool SdlCanvas::composeSettledInLayer() {
     return true;
 }
 
-bool SdlCanvas::settledLayerServes(const Area& area) const {
+bool SdlCanvas::settledLayerServes() const {
     bool unsettledBelow = false;
-    for (std::size_t c = 0; c < commands_.size(); ++c) {
-        if (!reaches_[c].overlaps(area))
-            continue;
+    for (const std::uint32_t c : touching_) {
         if (settled_[c] == 0)
             unsettledBelow = true;
         else if (unsettledBelow)
@@ -803,9 +842,13 @@ void SdlCanvas::redrawAreas(bool layered) {
     for (std::size_t i = 0; i < changed_.count(); ++i) {
         if (!outputRect(changed_[i], clip, clipArea))
             continue;
+        touching_.clear();
+        for (std::size_t c = 0; c < commands_.size(); ++c)
+            if (reaches_[c].overlaps(clipArea))
+                touching_.push_back(static_cast<std::uint32_t>(c));
         SDL_RenderSetClipRect(renderer_, &clip);
         // From the settled layer the area costs a copy and the calls the layer lacks.
-        const bool fromLayer = layered && settledLayerServes(clipArea);
+        const bool fromLayer = layered && settledLayerServes();
         if (fromLayer) {
             SDL_RenderCopy(renderer_, settledLayer_, &clip, &clip);
         } else {
@@ -813,10 +856,9 @@ void SdlCanvas::redrawAreas(bool layered) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
             SDL_RenderFillRect(renderer_, &clip);
         }
-        for (std::size_t c = 0; c < commands_.size(); ++c) {
-            if (reaches_[c].overlaps(clipArea) && !(fromLayer && settled_[c] != 0))
+        for (const std::uint32_t c : touching_)
+            if (!(fromLayer && settled_[c] != 0))
                 replay(commands_[c], textArena_);
-        }
     }
 }
 
@@ -827,6 +869,10 @@ Area SdlCanvas::reach(const Command& command, std::string_view text) {
     case Command::Kind::Sprite: {
         const SpriteInfo* info = manifest_.find(text);
         if (info == nullptr || command.style.scale <= 0 || command.style.alpha <= 0)
+            return {};
+        // What draws no pixel changes none where it moves, comes or goes.
+        if (const SpriteTextures::Texture* strip = sprites_->get(*info, rasterScale_);
+            strip == nullptr || strip->clear)
             return {};
         const double width = info->width * command.style.scale;
         const double height = info->height * command.style.scale;
@@ -927,7 +973,7 @@ void SdlCanvas::renderSprite(std::string_view name, int frame, double x, double 
         return;
     }
     const SpriteTextures::Texture* strip = sprites_->get(*info, rasterScale_);
-    if (strip == nullptr || style.scale <= 0 || style.alpha <= 0)
+    if (strip == nullptr || strip->clear || style.scale <= 0 || style.alpha <= 0)
         return;
     const int frames = info->frames;
     const int index = ((frame % frames) + frames) % frames;
@@ -1016,7 +1062,8 @@ bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteMani
 
 bool SdlCanvas::rasteriseAhead() {
     // The look on screen comes first, told by its background; the other theme's only once the
-    // rest is done.
+    // rest is done. Within each look the backgrounds go first: they are the most work to
+    // rasterise, and a screen's first entry waits longest for them.
     bool horrorOnScreen = false;
     for (const Command& command : lastCommands_) {
         const std::string_view name = recorded(command, lastTextArena_);
@@ -1024,12 +1071,25 @@ bool SdlCanvas::rasteriseAhead() {
             endsWith(name, "Horror"))
             horrorOnScreen = true;
     }
+    // The passes: this look's backgrounds, its other sprites, its backgrounds made textures (the
+    // largest uploads a first entry would wait for), then the other look's rasters.
+    enum Pass { Backgrounds, Others, BackgroundTextures, OtherBackgrounds, OtherOthers, Done };
     const auto& sprites = manifest_.all();
-    for (; aheadPass_ < 2; ++aheadPass_, aheadNext_ = 0)
+    for (; aheadPass_ < Done; ++aheadPass_, aheadNext_ = 0)
         while (aheadNext_ < sprites.size()) {
             const SpriteInfo& sprite = sprites[aheadNext_++];
-            if (ofTheOtherLook(sprite.name, horrorOnScreen, manifest_) == (aheadPass_ == 0))
+            const bool otherLook = ofTheOtherLook(sprite.name, horrorOnScreen, manifest_);
+            const bool background = sprite.name.substr(0, 2) == "bg";
+            const auto pass = static_cast<Pass>(aheadPass_);
+            if (otherLook != (pass >= OtherBackgrounds) ||
+                background != (pass != Others && pass != OtherOthers))
                 continue;
+            if (pass == BackgroundTextures) {
+                if (sprites_->find(sprite.name) != nullptr || sprites_->unusable(sprite.name))
+                    continue;
+                sprites_->get(sprite, rasterScale_);
+                return true;
+            }
             if (sprites_->rasteriseAhead(sprite, rasterScale_))
                 return true;
         }
@@ -1071,7 +1131,13 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
             for (int col = 0; col < picture->w; ++col)
                 pixel[col * 4 + 3] = 255;
         }
-        saved = IMG_SavePNG(picture, path.c_str()) == 0;
+        // The encoder's library is opened for the screenshot only.
+        ImageLibrary image;
+        std::string loadError;
+        if (!image.load(loadError))
+            SDL_SetError("%s", loadError.c_str());
+        else if ((image.pngStarted = image.IMG_Init(IMG_INIT_PNG) != 0))
+            saved = image.IMG_SavePNG(picture, path.c_str()) == 0;
     }
     if (!saved)
         error = "screenshot " + path + ": " + SDL_GetError();

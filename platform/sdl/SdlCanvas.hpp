@@ -97,8 +97,8 @@ public:
     bool preload(std::string& error);
     // Rasterises the next sprite not yet drawn at this scale into the raster cache, for a
     // screen still to come; the sprites of the theme on screen go first, each look in the
-    // manifest's order. Returns whether one was
-    // made: false once every sprite is drawn or kept (or there is no raster cache).
+    // manifest's order, and that look's backgrounds are also made textures. Returns whether
+    // one was made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
@@ -177,9 +177,9 @@ private:
     // Brings the settled layer up to date: calls that settled this frame go in, calls of it that
     // changed or ended come out. Returns false when there is no layer to keep them in.
     bool updateSettledLayer();
-    // Whether `area` can start from the settled layer: every call touching it that the layer
-    // holds comes before every call touching it that the layer does not.
-    bool settledLayerServes(const Area& area) const;
+    // Whether the area of touching_ can start from the settled layer: every call touching it
+    // that the layer holds comes before every call touching it that the layer does not.
+    bool settledLayerServes() const;
     // A black settled layer in the target's format, or false.
     bool makeSettledLayer();
     // The settled calls that touch `clipArea`, in their order on black, clipped to `clip`.
@@ -196,6 +196,9 @@ private:
     void finishDrawingOnTarget();
     void drawWhole();
     void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
+    // Makes the textures the frame's calls draw, in their order, until `seconds` have passed;
+    // returns whether all of them are made. The first one missing is always made.
+    bool texturesMadeWithin(double seconds);
     void updateScale();
     void replay(const Command& command, std::string_view arena);
     void renderSprite(std::string_view name, int frame, double x, double y, SpriteStyle style);
@@ -253,6 +256,7 @@ private:
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
     bool frameOpen_ = false; // between beginFrame and endFrame
+    int heldFrames_ = 0;     // frames in a row not shown while their textures were made
     // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
     // pass (the look on screen) or the second (the other theme's).
     std::size_t aheadNext_ = 0;
@@ -261,9 +265,9 @@ private:
     // SDL maps; the output scale on the layer, which is drawn pixel for pixel.
     double unitsPerLogical_ = 1;
     DirtyRegion changed_;
+    std::vector<std::uint32_t> touching_; // the calls that touch the area being redrawn, in order
     std::unordered_set<std::string> unknownSprites_;
     bool ttfStarted_ = false;
-    bool imageStarted_ = false;
 };
 
 } // namespace platform::sdl

@@ -2,7 +2,6 @@
 
 #include "platform/sdl/AssetFiles.hpp"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,17 +10,9 @@ namespace platform::sdl {
 
 namespace {
 
-// Room the disk cache may take: every sprite at a few window sizes.
-constexpr std::uintmax_t kCacheBytes = 96u << 20;
-
-SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (bytes == nullptr)
-        return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(bytes, width, height);
-    SDL_RWclose(bytes);
-    return surface;
-}
+// Room the disk cache may take: every sprite of both looks at two raster pixels a logical pixel
+// (155 MB), as a tablet draws them, so that none of them is rasterised on a screen's first entry.
+constexpr std::uintmax_t kCacheBytes = 160u << 20;
 
 // Whether every pixel of `surface` is fully opaque (a background): such a sprite is copied, not
 // blended, which is several times quicker on a software renderer. False when unsure.
@@ -53,6 +44,28 @@ bool anyVisible(SDL_Surface* surface) {
                 return true;
     }
     return false;
+}
+
+// The same of a software renderer's texture, whose pixels are its own memory.
+bool anyVisible(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &width, &height) != 0 ||
+        format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0)
+        return true;
+    bool visible = false;
+    for (int row = 0; row < height && !visible; ++row) {
+        const auto* pixel = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(row) * pitch);
+        for (int column = 0; column < width && !visible; ++column)
+            visible = (pixel[column] & 0xFF000000u) != 0;
+    }
+    SDL_UnlockTexture(texture);
+    return visible;
 }
 
 std::size_t occurrences(std::string_view text, std::string_view part) {
@@ -94,6 +107,21 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, std::string spritesDir, i
 }
 
 SpriteTextures::~SpriteTextures() { clear(); }
+
+SDL_Surface* SpriteTextures::rasteriseSvg(std::string_view svg, int width, int height) const {
+    // The rasteriser's library is opened by the first sprite the cache does not hold.
+    std::string error;
+    if (!image_.load(error)) {
+        SDL_SetError("%s", error.c_str());
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (bytes == nullptr)
+        return nullptr;
+    SDL_Surface* surface = image_.IMG_LoadSizedSVG_RW(bytes, width, height);
+    SDL_RWclose(bytes);
+    return surface;
+}
 
 void SpriteTextures::clear() {
     for (auto& [name, made] : textures_)
@@ -243,6 +271,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     std::string problem;
     SDL_Texture* texture = nullptr;
     bool solid = false;
+    bool clear = false; // known to draw nothing
     const auto svg = readAssetFile(path);
     if (!svg) {
         problem = "the file is missing or cannot be read";
@@ -253,6 +282,8 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     } else {
         if (cache_)
             texture = textureFromCache(sprite, width, height, *svg, solid);
+        if (texture != nullptr && software_ && transparentOnPurpose(*svg))
+            clear = !anyVisible(texture);
         if (texture == nullptr) {
             SDL_Surface* raster = rasteriseSvg(*svg, width, height);
             // The rasteriser's own byte order takes a software renderer's slowest blends.
@@ -268,6 +299,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
                 if (cache_)
                     cache_->store(sprite.name, width, height, *svg, surface);
                 solid = opaque(surface);
+                clear = !anyVisible(surface);
                 texture = textureFromSurface(surface, solid);
                 if (texture == nullptr)
                     problem = std::string("no texture for its raster: ") + SDL_GetError();
@@ -283,7 +315,7 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     }
     SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    Texture made{texture, 0, 0, solid};
+    Texture made{texture, 0, 0, solid, clear};
     SDL_QueryTexture(texture, nullptr, nullptr, &made.width, &made.height);
     return &textures_.emplace(sprite.name, made).first->second;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/SpriteManifest.hpp"
+#include "platform/sdl/LateLibraries.hpp"
 #include "platform/sdl/RasterCache.hpp"
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ public:
         int width = 0;                  // output pixels
         int height = 0;
         bool opaque = false; // every pixel fully opaque: copied rather than blended when it can be
+        bool clear = false;  // every pixel fully transparent (a hit area): it draws nothing
     };
 
     // Sprites are `<spritesDir>/<name>.svg`. `maxWidth`/`maxHeight` are the renderer's texture
@@ -47,6 +49,9 @@ public:
 
     // The texture made earlier, or null; makes nothing.
     const Texture* find(std::string_view name) const;
+
+    // Whether `name` is known to be undrawable (its file missing, unreadable or empty).
+    bool unusable(std::string_view name) const { return missing_.find(name) != missing_.end(); }
 
     // The bytes of every texture held, at four a pixel.
     std::size_t bytes() const;
@@ -78,9 +83,12 @@ private:
     SDL_Texture* textureFromCache(const SpriteInfo& sprite, int width, int height,
                                   std::string_view svg, bool& opaque);
     SDL_Texture* textureFromSurface(SDL_Surface* pixels, bool opaque);
+    // Null with SDL's error set when the SVG or the rasteriser's library cannot be read.
+    SDL_Surface* rasteriseSvg(std::string_view svg, int width, int height) const;
 
     SDL_Renderer* renderer_;
-    bool software_ = false; // textures are the renderer's own memory, written in place
+    mutable ImageLibrary image_; // opened when a raster is first made rather than read back
+    bool software_ = false;      // textures are the renderer's own memory, written in place
     Uint32 opaqueFormat_;
     std::string spritesDir_;
     int maxWidth_;

@@ -238,10 +238,7 @@ TextTextures::Texture TextTextures::render(std::string_view text, const Fonts& r
     return made;
 }
 
-const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole role, Color colour,
-                                               Align align, double scale) {
-    if (text.empty())
-        return nullptr;
+void TextTextures::makeKey(std::string_view text, FontRole role, Color colour, Align align) const {
     key_.clear();
     key_ += static_cast<char>('0' + static_cast<int>(role));
     key_ += static_cast<char>(colour.r);
@@ -252,6 +249,20 @@ const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole r
                 ? '-'
                 : static_cast<char>('0' + static_cast<int>(align));
     key_ += text;
+}
+
+bool TextTextures::holds(std::string_view text, FontRole role, Color colour, Align align) const {
+    if (text.empty())
+        return true;
+    makeKey(text, role, colour, align);
+    return index_.find(std::string_view(key_)) != index_.end();
+}
+
+const TextTextures::Texture* TextTextures::get(std::string_view text, FontRole role, Color colour,
+                                               Align align, double scale) {
+    if (text.empty())
+        return nullptr;
+    makeKey(text, role, colour, align);
     if (const auto it = index_.find(std::string_view(key_)); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->texture.texture != nullptr ? &it->second->texture : nullptr;

@@ -40,6 +40,9 @@ public:
     const Texture* get(std::string_view text, FontRole role, Color colour, Align align,
                        double scale);
 
+    // Whether `get` with these would find the string made already (or known to draw nothing).
+    bool holds(std::string_view text, FontRole role, Color colour, Align align) const;
+
     // Frees every string and closes every font (a new scale, or a lost render device).
     void clear();
 
@@ -67,6 +70,8 @@ private:
         }
     };
 
+    // Sets key_ to the cache's key of a string.
+    void makeKey(std::string_view text, FontRole role, Color colour, Align align) const;
     const Fonts* fonts(FontRole role, double scale);
     TTF_Font* openFont(const RoleFont& face, double scale) const;
     Texture render(std::string_view text, const Fonts& fonts, Color colour, Align align);
@@ -79,7 +84,7 @@ private:
     std::array<bool, kFontRoleCount> fontFailed_{};
     std::list<Entry> entries_; // most recently drawn first
     std::unordered_map<std::string_view, std::list<Entry>::iterator, Hash> index_;
-    std::string key_; // reused for lookups, so a cached draw allocates nothing
+    mutable std::string key_; // reused for lookups, so a cached draw allocates nothing
 };
 
 } // namespace platform::sdl

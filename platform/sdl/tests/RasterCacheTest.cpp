@@ -42,15 +42,24 @@ TEST_F(RasterCacheTest, GivesBackTheSamePixelsOnlyForTheSameSvgAndSize) {
     SDL_Surface* loaded = later.load("sBall", 40, 30, "<svg a/>");
     ASSERT_NE(loaded, nullptr);
     EXPECT_TRUE(samePixels(stored, loaded));
-    // The rasteriser may make a raster a pixel off the size asked for; it is found by that size.
-    SDL_Surface* rounded = picture(41, 30, 0xFF0000FF);
-    later.store("sRounded", 40, 30, "<svg c/>", rounded);
-    SDL_Surface* found = later.load("sRounded", 40, 30, "<svg c/>");
-    ASSERT_NE(found, nullptr);
-    EXPECT_TRUE(samePixels(rounded, found));
-    SDL_FreeSurface(found);
-    SDL_FreeSurface(rounded);
-    EXPECT_EQ(later.hits(), 2);
+    // The rasteriser may make a raster a pixel off the size asked for, or well short of it on one
+    // side when it keeps the SVG's proportions (a strip of twelve frames 15 pixels narrower than
+    // its cells); either is found by the size asked for.
+    const struct {
+        const char* svg;
+        int width;
+        int height;
+    } made[] = {{"<svg c/>", 41, 30}, {"<svg d/>", 25, 30}, {"<svg e/>", 40, 12}};
+    for (const auto& raster : made) {
+        SDL_Surface* kept = picture(raster.width, raster.height, 0xFF0000FF);
+        later.store("sRounded", 40, 30, raster.svg, kept);
+        SDL_Surface* found = later.load("sRounded", 40, 30, raster.svg);
+        ASSERT_NE(found, nullptr) << raster.width << "x" << raster.height;
+        EXPECT_TRUE(samePixels(kept, found)) << raster.width << "x" << raster.height;
+        SDL_FreeSurface(found);
+        SDL_FreeSurface(kept);
+    }
+    EXPECT_EQ(later.hits(), 4);
     EXPECT_EQ(later.load("sBall", 40, 30, "<svg b/>"), nullptr) << "an edited sprite";
     EXPECT_EQ(later.load("sBall", 80, 60, "<svg a/>"), nullptr) << "another size";
     EXPECT_EQ(later.load("sSpot", 40, 30, "<svg a/>"), nullptr) << "another sprite";

@@ -84,6 +84,34 @@ TEST_F(SdlAudioTest, LoopingSoundPlaysUntilStoppedAndIsKnownByName) {
     audio.stop("Blip");
 }
 
+TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensInTheBackgroundIsDoneInOrder) {
+    Heard heard;
+    {
+        AudioOptions options = listeningTo(heard);
+        options.openInBackground = true;
+        SdlAudio audio(soundsDir(), options);
+        // Asked at once, before or after the device is open: the answers are the same.
+        audio.playLooping("Loop");
+        audio.play("Blip");
+        audio.stop("Blip");
+        audio.setEffectsOn(false);
+        audio.play("Blip");
+        EXPECT_TRUE(audio.isPlaying("Loop"));
+        EXPECT_FALSE(audio.isPlaying("Blip")) << "stopped, then asked for with effects off";
+        audio.setEffectsOn(true);
+        audio.setVolume(0.5);
+        ASSERT_TRUE(audio.isOpen()); // waits for the device
+        EXPECT_EQ(audio.driver(), "dummy");
+        EXPECT_TRUE(audio.isPlaying("Loop"));
+        EXPECT_FALSE(audio.isPlaying("Blip"));
+        SDL_Delay(600); // past the loop's fade-in
+    }
+    // The loop was heard, at half its level (its tone peaks at 3000 of 32768).
+    const double peak = kFullScale * peakOf(heard.samples);
+    EXPECT_GT(peak, 1300);
+    EXPECT_LT(peak, 1700);
+}
+
 TEST_F(SdlAudioTest, MusicStreamsAndLoopsWithoutAGap) {
     // Loop.wav is 44 whole cycles of a 440 Hz tone: played round and round without a gap, the
     // mixed output never steps further between two samples than the tone itself does (about

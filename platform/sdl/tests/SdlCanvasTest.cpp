@@ -494,6 +494,49 @@ std::vector<Uint32> shownPixels(SdlCanvas& canvas) {
     return pixels;
 }
 
+// A hit area shows no pixel, so it is left out of the drawing wherever it moves; a sprite whose
+// shapes are all unfilled but outlined looks like one in its SVG and is still drawn. Both are
+// drawn rasterised afresh and read back from the raster cache.
+TEST_F(SdlCanvasTest, OnlyASpriteShowingNoPixelIsLeftOut) {
+    const char* const svgs[][2] = {
+        {"sHitArea", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                     "<rect width=\"40\" height=\"40\" fill=\"#000\" fill-opacity=\"0\"/></svg>"},
+        {"sOutlined", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+                      "<rect width=\"40\" height=\"40\" fill=\"#000\" fill-opacity=\"0\" "
+                      "stroke=\"#00FF00\" stroke-width=\"12\"/></svg>"},
+    };
+    for (const auto& [name, svg] : svgs)
+        std::ofstream(tempPath() / "assets/sprites" / (std::string(name) + ".svg"),
+                      std::ios::binary)
+            << svg;
+    std::string error;
+    auto manifest = platform::SpriteManifest::parse(
+        "sRed 1 100 100 0 0\nsHitArea 1 40 40 0 0\nsOutlined 1 40 40 0 0\n", error);
+    ASSERT_TRUE(manifest) << error;
+    platform::sdl::CanvasOptions options;
+    options.vsync = false;
+    options.rasterCacheFolder = (tempPath() / "sprite-cache").string();
+    for (const char* run : {"rasterised", "read from the cache"}) {
+        SCOPED_TRACE(run);
+        canvas_.reset();
+        canvas_ = SdlCanvas::create(assetDir(), *manifest, error, options);
+        ASSERT_NE(canvas_, nullptr) << error;
+        for (int frame = 0; frame < 3; ++frame) {
+            canvas_->beginFrame();
+            canvas_->drawSprite("sRed", 0, 0, 0);
+            canvas_->drawSprite("sOutlined", 0, 200, 200);
+            canvas_->drawSprite("sHitArea", 0, 20.0 + 10 * frame, 20); // over the red square
+            canvas_->endFrame();
+        }
+        const std::vector<Uint32> shown = shownPixels(*canvas_);
+        const auto at = [&](std::size_t x, std::size_t y) { return shown[y * 1024 + x]; };
+        EXPECT_EQ(at(202, 220) & 0xFFFFFF, 0x00FF00u) << "the outline is drawn";
+        EXPECT_EQ(at(220, 220) & 0xFFFFFF, 0u) << "inside the outline the black shows";
+        EXPECT_EQ(at(45, 35) & 0xFFFFFF, at(5, 5) & 0xFFFFFF) << "the hit area leaves no mark";
+    }
+    EXPECT_GE(canvas_->rasterCacheHits(), 2);
+}
+
 TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
     // A second canvas that draws every frame afresh is the reference.
     std::string error;

@@ -127,7 +127,7 @@ async function costPerFrame(page) {
 const kTrivialWebGl = `<!doctype html><style>html,body{margin:0;height:100%;overflow:hidden}
 canvas{width:100vw;height:100vh;display:block}</style><canvas></canvas><script>
 const canvas = document.querySelector('canvas');
-const density = Math.min(devicePixelRatio, 2);
+const density = Math.max(1, Math.min(devicePixelRatio, 2, 2 / Math.min(innerWidth / 1024, innerHeight / 640)));
 canvas.width = innerWidth * density; canvas.height = innerHeight * density;
 const gl = canvas.getContext('webgl');
 const shader = (type, text) => { const s = gl.createShader(type); gl.shaderSource(s, text); gl.compileShader(s); return s; };
@@ -227,8 +227,9 @@ async function playDevice(device) {
   await startGame(page, server.address, { settle: 2500 });
   check(page.url() === server.address, `${name}: the game runs`);
   const backing = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  const density = Math.min(device.scale, 2);
-  check(backing[0] === device.width * density && backing[1] === device.height * density,
+  const table = Math.min(device.width / 1024, device.height / 640);
+  const density = Math.max(1, Math.min(device.scale, 2, 2 / table));
+  check(backing[0] === Math.floor(device.width * density) && backing[1] === Math.floor(device.height * density),
         `${name}: the canvas draws at ${density} pixels a page pixel (${backing})`);
   await tap(kClassic, 1200); // the first touch: the history entry, full screen on a phone
   const full = await page.evaluate(() => document.fullscreenElement !== null);
