@@ -1050,9 +1050,16 @@ bool endsWith(std::string_view name, std::string_view end) {
     return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
 }
 
+// `name` without the "Upright" that names the upright canvas's backgrounds.
+std::string_view lookName(std::string_view name) {
+    constexpr std::string_view kUpright = "Upright";
+    return endsWith(name, kUpright) ? name.substr(0, name.size() - kUpright.size()) : name;
+}
+
 // Whether `name` is a sprite of the other theme's look than the one on screen: the Horror look's
 // sprites end in "Horror", the Classic look's in "Classic" or have a "Horror" twin.
 bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteManifest& manifest) {
+    name = lookName(name);
     if (!horrorOnScreen)
         return endsWith(name, "Horror");
     return endsWith(name, "Classic") || manifest.find(std::string(name) + "Horror") != nullptr;
@@ -1068,7 +1075,7 @@ bool SdlCanvas::rasteriseAhead() {
     for (const Command& command : lastCommands_) {
         const std::string_view name = recorded(command, lastTextArena_);
         if (command.kind == Command::Kind::Sprite && name.substr(0, 2) == "bg" &&
-            endsWith(name, "Horror"))
+            endsWith(lookName(name), "Horror"))
             horrorOnScreen = true;
     }
     // The passes: this look's backgrounds, its other sprites, its backgrounds made textures (the
@@ -1080,6 +1087,10 @@ bool SdlCanvas::rasteriseAhead() {
             const SpriteInfo& sprite = sprites[aheadNext_++];
             const bool otherLook = ofTheOtherLook(sprite.name, horrorOnScreen, manifest_);
             const bool background = sprite.name.substr(0, 2) == "bg";
+            // The other canvas's backgrounds wait until the window turns: its scale differs.
+            if (background &&
+                (lookName(sprite.name) != sprite.name) != (orientation() == Orientation::Upright))
+                continue;
             const auto pass = static_cast<Pass>(aheadPass_);
             if (otherLook != (pass >= OtherBackgrounds) ||
                 background != (pass != Others && pass != OtherOthers))

@@ -11,7 +11,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from './serve.mjs';
 import { canvasFor, gamesCounted, gameRuns, kBack, kBetOne, kClassic, kGo, kHelp, kHome, kHorror,
-         kPlay, kStart, kUpright, kWelcomeOk, pagePoint, saveFile, spotCentre, startGame,
+         kPlay, kSaveFile, kStart, kUpright, kWelcomeOk, pagePoint, saveFile, spotCentre, startGame,
          storageSettled } from './game-page.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
@@ -206,10 +206,18 @@ async function playDevice(device) {
     const settled = await gamesCounted(page, 1).then(() => true, () => false);
     await page.waitForTimeout(2500); // the result's show
     await shot('game-settled-classic');
+    const played = await page.evaluate((path) => {
+      try {
+        return new TextDecoder().decode(FS.readFile(path));
+      } catch {
+        return '';
+      }
+    }, kSaveFile.replace('savedata.ini', 'history.ini'));
     const after = await saveFile(page);
-    check(settled && Number(after.ball7 ?? 0) !== 0 && Number(after.credit) !== Number(before.credit),
-          `${name}: upright, a game marked by taps and a drag is drawn and settled as a 7-spot game ` +
-          `(credit ${before.credit} -> ${after.credit}, ball7=${after.ball7})`);
+    check(settled && / marks=3,18,41,42,43,44,45 bet=2 /.test(played),
+          `${name}: upright, a game of two numbers tapped and five dragged over, bet 2, is drawn ` +
+          `and kept in the history (${played.split('\n').find((line) => / marks=/.test(line))})`);
+    console.log(`     ${name}: upright, credit ${before.credit} -> ${after.credit} after the game`);
     await tap(kHome, 1200);
     await tap(kPlay, 1500);
     await shot('statistics-record-classic');
