@@ -393,11 +393,11 @@ void SdlCanvas::endFrame() {
 #ifdef __EMSCRIPTEN__
     // A page has one thread, and a frame that makes many textures at once (a screen's first
     // entry) would hold it for a tenth of a second on a slow phone. Such a frame is made over
-    // the next frames instead, a little each, and shown once everything in it is made: until
+    // the next frames instead, 6 ms of making each, and shown once everything in it is made: until
     // then the page goes on showing the last frame, the press that led here in its pressed look.
     // A frame with more strings than the text cache keeps is never all made: it is shown after
     // a few tries, whatever is missing made as it is drawn.
-    constexpr double kMakingSeconds = 0.012;
+    constexpr double kMakingSeconds = 0.006;
     constexpr int kMostFramesHeld = 30;
     if (heldFrames_ < kMostFramesHeld && !texturesMadeWithin(kMakingSeconds)) {
         ++heldFrames_;
