@@ -39,6 +39,7 @@ std::string usage() {
            "  --screen NAME       the screen to render for --screenshot (default GameStart)\n"
            "  --frames N          frames to run before the screenshot (default 30)\n"
            "  --quit-after N      end after N frames in the window (for timing start-up)\n"
+           "  --window WxH        open the window W by H (640x1280 shows the upright layout)\n"
            "  --theme NAME        " +
            themeChoices() +
            ", for this run only\n"
@@ -94,6 +95,24 @@ std::optional<Options> parseCommandLine(std::span<const std::string_view> args,
                 options.frames = frames;
             else
                 options.quitAfter = frames;
+        } else if (arg == "--window") {
+            const auto text = value();
+            if (!text)
+                return std::nullopt;
+            Options::WindowSize size;
+            const char* const end = text->data() + text->size();
+            const auto [afterWidth, widthError] = std::from_chars(text->data(), end, size.width);
+            const bool separated = widthError == std::errc{} && afterWidth != end &&
+                                   (*afterWidth == 'x' || *afterWidth == 'X');
+            const auto [afterHeight, heightError] =
+                separated ? std::from_chars(afterWidth + 1, end, size.height)
+                          : std::from_chars_result{afterWidth, std::errc::invalid_argument};
+            if (!separated || heightError != std::errc{} || afterHeight != end || size.width < 64 ||
+                size.height < 64 || size.width > 16384 || size.height > 16384) {
+                error = "--window takes a size such as 640x1280, each side 64 to 16384";
+                return std::nullopt;
+            }
+            options.window = size;
         } else if (arg == "--theme") {
             const auto text = value();
             if (!text)

@@ -18,6 +18,13 @@ struct Options {
     int frames = 30;
     std::optional<int> quitAfter; // end the program after this many frames shown (for timing)
     std::optional<int> theme;     // a theme's stored value, for this run only (nothing is saved)
+    // The window's size for this run, over the one remembered; a window taller than it is wide
+    // shows the upright canvas.
+    struct WindowSize {
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowSize> window;
     bool help = false;
     bool version = false;
 };

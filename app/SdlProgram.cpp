@@ -195,6 +195,11 @@ void SdlProgram::start(const SdlProgramSetup& setup) {
         state::SettingsFile settings(*files, saveDir_);
         placeWindow(settings.load(), canvasOptions);
     }
+    if (setup.windowSize) {
+        canvasOptions.place.reset();
+        canvasOptions.windowWidth = setup.windowSize->first;
+        canvasOptions.windowHeight = setup.windowSize->second;
+    }
 #endif
     p.canvas = platform::sdl::SdlCanvas::create(assetDir_, p.assets->sprites, error, canvasOptions);
     if (!p.canvas)

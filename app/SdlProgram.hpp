@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 class FileIo;
@@ -52,6 +53,8 @@ struct SdlProgramSetup {
     // Off: a 1024x640 window centred, as the tests and the benchmarks measure it. A browser's
     // window is its page, with nothing to remember.
     bool rememberWindow = false;
+    // The window's size in the system's units, over the one remembered; none: as above.
+    std::optional<std::pair<int, int>> windowSize = std::nullopt;
     // The audio driver tried first, over the environment; empty: the system's choice.
     std::string audioDriver = {};
     // The files the save file is written through; null: the system's.

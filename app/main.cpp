@@ -138,6 +138,8 @@ int main(int argc, char* argv[]) {
     if (screenshot)
         setup.rasterCacheFolder = std::string();
     setup.rememberWindow = !screenshot;
+    if (options->window)
+        setup.windowSize = std::pair{options->window->width, options->window->height};
     // The same record gives the same picture, the next draw's fingerprint included: no draw
     // follows a screenshot.
     if (screenshot)

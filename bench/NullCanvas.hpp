@@ -13,6 +13,7 @@ public:
                   double) override {}
     void fillRect(double, double, double, double, platform::Color) override {}
     void endFrame() override {}
+    platform::Orientation fittingOrientation() const override { return orientation(); }
 };
 
 } // namespace bench

@@ -52,6 +52,10 @@ public:
     virtual void onCreate() {}
     virtual void onDestroy() {}
     virtual void onScreenStart() {}
+    // The canvas turned (platform::Orientation) between two frames: the entity places itself for
+    // the new canvas, keeping whatever it shows and does. An entity of the screen's layout has
+    // already been moved to its place there.
+    virtual void onReorient() {}
     virtual void onTimer(int /*timer*/) {}
     virtual void onUpdate() {}
     virtual void onPress() {}
@@ -165,6 +169,7 @@ private:
     double x_ = 0, y_ = 0;
     const platform::SpriteInfo* sprite_ = nullptr;
     std::string pendingSprite_; // named before the entity joined a runtime
+    int layoutSlot_ = -1;       // the screen layout's item that made it, if one did
     double frame_ = 0;
     double animationSpeed_ = 1;
     int loopFrames_ = 0;

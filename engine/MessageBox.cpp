@@ -28,12 +28,14 @@ void ModalMessage::show(std::string text, std::function<void()> afterOk) {
     afterOk_ = std::move(afterOk);
 }
 
-Box ModalMessage::okBox(const platform::SpriteManifest& sprites) const {
+Box ModalMessage::okBox(const platform::SpriteManifest& sprites,
+                        platform::CanvasSize canvas) const {
     const platform::SpriteInfo* button = sprites.find(kButton);
     const double width = button ? button->width : 180;
     const double height = button ? button->height : 60;
-    const double top = kCentreY + kButtonOffsetY - height / 2;
-    return Box{kCentreX - width / 2, top, kCentreX + width / 2, top + height};
+    const double centreX = canvas.width / 2.0;
+    const double top = canvas.height / 2.0 + kButtonOffsetY - height / 2;
+    return Box{centreX - width / 2, top, centreX + width / 2, top + height};
 }
 
 std::function<void()> ModalMessage::dismiss() {
@@ -46,15 +48,17 @@ std::function<void()> ModalMessage::dismiss() {
 void ModalMessage::draw(platform::Canvas& canvas, const platform::SpriteManifest& sprites,
                         const theme::Theme& look) const {
     const theme::DialogPalette& colours = look.palette.dialog;
-    canvas.fillRect(0, 0, platform::kLogicalWidth, platform::kLogicalHeight, colours.messageShade);
+    const double centreX = canvas.size().width / 2.0;
+    const double centreY = canvas.size().height / 2.0;
+    canvas.fillRect(0, 0, canvas.size().width, canvas.size().height, colours.messageShade);
     const std::string_view panel = sprites.find(look.panels.message) != nullptr
                                        ? look.panels.message
                                        : theme::standard().panels.message;
-    canvas.drawSprite(panel, 0, kCentreX, kCentreY);
+    canvas.drawSprite(panel, 0, centreX, centreY);
     canvas.drawText(wrapped_, platform::FontRole::Dialog, colours.messageText,
-                    platform::Align::Centre, kCentreX,
-                    kCentreY + kTextCentreOffset - lineCount_ * kLineHeight / 2);
-    canvas.drawSprite(kButton, 0, kCentreX, kCentreY + kButtonOffsetY); // captioned "OK"
+                    platform::Align::Centre, centreX,
+                    centreY + kTextCentreOffset - lineCount_ * kLineHeight / 2);
+    canvas.drawSprite(kButton, 0, centreX, centreY + kButtonOffsetY); // captioned "OK"
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "platform/Canvas.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -20,8 +21,7 @@ namespace engine {
 
 class ModalMessage {
 public:
-    static constexpr double kCentreX = 512;
-    static constexpr double kCentreY = 320;
+    // The box stands at the canvas's centre; its OK button this far under it.
     static constexpr double kButtonOffsetY = 100;
     // The longest line that fits the panel in the dialog font; longer texts are wrapped.
     static constexpr std::size_t kLineCharacters = 40;
@@ -31,7 +31,7 @@ public:
     const std::string& text() const { return text_; }
 
     // Where the OK button can be pressed.
-    Box okBox(const platform::SpriteManifest& sprites) const;
+    Box okBox(const platform::SpriteManifest& sprites, platform::CanvasSize canvas) const;
 
     // Closes the box; returns what its caller asked to run after OK (may be empty).
     std::function<void()> dismiss();

@@ -32,7 +32,8 @@ double distanceTo(const Box& box, double x, double y) {
 
 } // namespace
 
-Box pressAreaOf(const std::vector<PressTarget>& targets, std::size_t index) {
+Box pressAreaOf(const std::vector<PressTarget>& targets, std::size_t index,
+                platform::CanvasSize canvas) {
     const PressTarget& self = targets[index];
     if (self.area)
         return *self.area;
@@ -56,12 +57,12 @@ Box pressAreaOf(const std::vector<PressTarget>& targets, std::size_t index) {
         }
     }
     return Box{mine.left - growth(left, mine.left), mine.top - growth(up, mine.top),
-               mine.right + growth(right, platform::kLogicalWidth - mine.right),
-               mine.bottom + growth(down, platform::kLogicalHeight - mine.bottom)};
+               mine.right + growth(right, canvas.width - mine.right),
+               mine.bottom + growth(down, canvas.height - mine.bottom)};
 }
 
 void pressedAt(const std::vector<PressTarget>& targets, double x, double y,
-               std::vector<std::size_t>& out) {
+               std::vector<std::size_t>& out, platform::CanvasSize canvas) {
     out.clear();
     std::size_t nearest = targets.size();
     double nearestDistance = kNone;
@@ -77,8 +78,9 @@ void pressedAt(const std::vector<PressTarget>& targets, double x, double y,
             continue;
         // A control that grows into the gaps reaches no further than kEdgeReach: the others
         // are not measured at all.
-        if (targets[i].area ? !targets[i].area->contains(x, y)
-                            : distance > kEdgeReach || !pressAreaOf(targets, i).contains(x, y))
+        if (targets[i].area
+                ? !targets[i].area->contains(x, y)
+                : distance > kEdgeReach || !pressAreaOf(targets, i, canvas).contains(x, y))
             continue;
         nearest = i;
         nearestDistance = distance;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "engine/Entity.hpp"
+#include "platform/Canvas.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -29,12 +30,13 @@ struct PressTarget {
     std::optional<Box> area; // set by the control itself
 };
 
-// The press area of targets[index], among the controls `targets` of one screen.
-Box pressAreaOf(const std::vector<PressTarget>& targets, std::size_t index);
+// The press area of targets[index], among the controls `targets` of one screen on `canvas`.
+Box pressAreaOf(const std::vector<PressTarget>& targets, std::size_t index,
+                platform::CanvasSize canvas = {});
 
 // The controls a press at (x, y) reaches, as indices into `targets` in their order, into `out`
 // (which it clears first).
 void pressedAt(const std::vector<PressTarget>& targets, double x, double y,
-               std::vector<std::size_t>& out);
+               std::vector<std::size_t>& out, platform::CanvasSize canvas = {});
 
 } // namespace engine

@@ -16,8 +16,8 @@
 namespace engine {
 namespace {
 
-bool onCanvas(double x, double y) {
-    return x >= 0 && x < platform::kLogicalWidth && y >= 0 && y < platform::kLogicalHeight;
+bool onCanvas(platform::CanvasSize canvas, double x, double y) {
+    return x >= 0 && x < canvas.width && y >= 0 && y < canvas.height;
 }
 
 } // namespace
@@ -44,6 +44,15 @@ void Runtime::registerFamily(std::string base, int first, int last, FamilyFactor
 }
 
 void Runtime::registerScreen(ScreenDef screen) {
+    if (!screen.uprightLayout.empty()) {
+        const bool same =
+            std::equal(screen.layout.begin(), screen.layout.end(), screen.uprightLayout.begin(),
+                       screen.uprightLayout.end(),
+                       [](const LayoutItem& a, const LayoutItem& b) { return a.kind == b.kind; });
+        if (!same)
+            throw std::logic_error("the screen " + screen.name +
+                                   " places other entities upright than in its layout");
+    }
     std::string name = screen.name;
     screens_[std::move(name)] = std::move(screen);
 }
@@ -180,6 +189,7 @@ Entity& Runtime::changeKind(Entity& entity, Kind kind) {
     replacement->runtime_ = this;
     replacement->serial_ = entity.serial_;
     replacement->setPosition(entity.x(), entity.y());
+    replacement->layoutSlot_ = entity.layoutSlot_;
     replacement->resolveSprite();
     Entity& changed = *replacement;
     const auto slot = std::find_if(entities_.begin(), entities_.end(),
@@ -215,7 +225,34 @@ const ScreenDef& Runtime::screenNamed(std::string_view screen) const {
     return it->second;
 }
 
-void Runtime::start(std::string_view screen) { buildScreen(screenNamed(screen)); }
+void Runtime::start(std::string_view screen) {
+    const ScreenDef& first = screenNamed(screen);
+    services_.canvas.setOrientation(services_.canvas.fittingOrientation());
+    buildScreen(first);
+}
+
+void Runtime::followWindow() {
+    platform::Canvas& canvas = services_.canvas;
+    const platform::Orientation fitting = canvas.fittingOrientation();
+    if (fitting == canvas.orientation())
+        return;
+    canvas.setOrientation(fitting);
+    if (screen_ == nullptr)
+        return;
+    const std::vector<LayoutItem>& places = screen_->placesOn(fitting);
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        Entity& entity = *entities_[i];
+        if (!entity.alive_ || entity.layoutSlot_ < 0)
+            continue;
+        const LayoutItem& place = places[static_cast<std::size_t>(entity.layoutSlot_)];
+        entity.setPosition(place.x, place.y);
+    }
+    for (std::size_t i = 0; i < entities_.size(); ++i)
+        if (entities_[i]->alive_)
+            entities_[i]->onReorient();
+    sweep();
+    endDrag(); // the finger's way across the board was on the other canvas
+}
 
 void Runtime::gotoScreen(std::string_view screen) { pendingScreen_ = &screenNamed(screen); }
 
@@ -235,8 +272,14 @@ void Runtime::buildScreen(const ScreenDef& screen) {
         message_.dismiss();
     screen_ = &screen;
     backgroundVisible_ = true;
-    for (const LayoutItem& item : screen.layout)
-        create(item.kind, item.x, item.y);
+    const std::vector<LayoutItem>& places = screen.placesOn(orientation());
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const std::size_t index = entities_.size();
+        create(places[i].kind, places[i].x, places[i].y);
+        // The item's own entity, not one its creation handler made.
+        if (index < entities_.size())
+            entities_[index]->layoutSlot_ = static_cast<int>(i);
+    }
     for (std::size_t i = 0; i < entities_.size(); ++i)
         if (entities_[i]->alive_)
             entities_[i]->onScreenStart();
@@ -245,6 +288,7 @@ void Runtime::buildScreen(const ScreenDef& screen) {
 
 void Runtime::update() {
     endFrame();
+    followWindow();
     ++frameNumber_;
     backPressed_ = false;
     if (!message_.showing()) {
@@ -327,7 +371,7 @@ void Runtime::runEvents() {
                 backPressed_ = true;
             break;
         case platform::InputEvent::Type::Press:
-            if (!onCanvas(event.x, event.y))
+            if (!onCanvas(services_.canvas.size(), event.x, event.y))
                 break; // a press in the letterbox bars hits nothing
             if (message_.showing()) {
                 if (messageOkBox().contains(event.x, event.y))
@@ -395,7 +439,7 @@ void Runtime::findPressed(double x, double y) {
             pressTargetEntities_.push_back(entity.get());
         }
     }
-    pressedAt(pressTargets_, x, y, pressHits_);
+    pressedAt(pressTargets_, x, y, pressHits_, services_.canvas.size());
     pressed_.clear();
     for (const std::size_t hit : pressHits_)
         pressed_.push_back(pressTargetEntities_[hit]);
@@ -582,7 +626,10 @@ void Runtime::draw() {
     canvas.beginFrame();
     const theme::Theme& look = theme::byStoredValue(services_.state.theme);
     if (screen_ != nullptr && screen_->look && backgroundVisible_) {
-        const std::string_view background = look.screen(*screen_->look).background;
+        const theme::ScreenLook& screenLook = look.screen(*screen_->look);
+        const std::string_view background = orientation() == platform::Orientation::Upright
+                                                ? screenLook.uprightBackground
+                                                : screenLook.background;
         if (!background.empty())
             canvas.drawSprite(background, 0, 0, 0);
     }
@@ -640,7 +687,9 @@ void Runtime::showMessage(std::string text, std::function<void()> afterOk) {
     message_.show(std::move(text), std::move(afterOk));
 }
 
-Box Runtime::messageOkBox() const { return message_.okBox(services_.sprites); }
+Box Runtime::messageOkBox() const {
+    return message_.okBox(services_.sprites, services_.canvas.size());
+}
 
 void Runtime::dismissMessage() {
     if (std::function<void()> after = message_.dismiss())

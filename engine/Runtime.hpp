@@ -49,7 +49,8 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // Registration, before the first screen starts.
+    // Registration, before the first screen starts. A screen whose upright layout names other
+    // kinds than its layout, or in another order, is refused (std::logic_error).
     void registerKind(std::string name, KindFactory factory);
     void registerFamily(std::string base, int first, int last, FamilyFactory factory);
     void registerScreen(ScreenDef screen);
@@ -69,6 +70,9 @@ public:
     // Ends and builds the current screen again when this frame ends.
     void restartScreen();
     const std::string& screenName() const { return screen_ ? screen_->name : noScreen_; }
+    // The canvas the screen is laid out on now. It follows the window's shape: a frame starts
+    // on the canvas that fits the window, and every entity is placed again when that changes.
+    platform::Orientation orientation() const { return services_.canvas.orientation(); }
     void endProgram() { ended_ = true; }
     bool ended() const { return ended_; }
 
@@ -165,6 +169,8 @@ private:
     Entity& adopt(std::unique_ptr<Entity> entity, double x, double y);
     const ScreenDef& screenNamed(std::string_view screen) const;
     void buildScreen(const ScreenDef& screen);
+    // Turns to the canvas that fits the window, between frames, if it is not the one in use.
+    void followWindow();
     void runTimers();
     void runEvents();
     // The entities a press at (x, y) reaches, into pressed_.

@@ -39,6 +39,15 @@ struct ScreenDef {
     std::optional<theme::Screen> look;
     std::vector<LayoutItem> layout;
     BackKey back = {};
+    // The same entities placed on the upright canvas: the kinds of `layout` in its order. Empty,
+    // the upright canvas places them as `layout` does.
+    std::vector<LayoutItem> uprightLayout = {};
+
+    const std::vector<LayoutItem>& placesOn(platform::Orientation orientation) const {
+        return orientation == platform::Orientation::Upright && !uprightLayout.empty()
+                   ? uprightLayout
+                   : layout;
+    }
 };
 
 } // namespace engine

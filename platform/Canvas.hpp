@@ -1,4 +1,5 @@
-// Drawing on the game's 1024x640 logical canvas: sprites by name and frame, text by font role.
+// Drawing on the game's logical canvas, 1024x640 or, held upright, 640x1280: sprites by name and
+// frame, text by font role.
 #pragma once
 
 #include <cstdint>
@@ -6,8 +7,28 @@
 
 namespace platform {
 
+// The landscape canvas, the one a desktop window and a phone held sideways show.
 inline constexpr int kLogicalWidth = 1024;
 inline constexpr int kLogicalHeight = 640;
+// The upright canvas, for a phone or tablet held upright and a window taller than it is wide.
+inline constexpr int kUprightWidth = 640;
+inline constexpr int kUprightHeight = 1280;
+
+enum class Orientation { Landscape, Upright };
+
+struct CanvasSize {
+    int width = kLogicalWidth;
+    int height = kLogicalHeight;
+};
+
+constexpr CanvasSize canvasSize(Orientation orientation) {
+    return orientation == Orientation::Upright ? CanvasSize{kUprightWidth, kUprightHeight}
+                                               : CanvasSize{kLogicalWidth, kLogicalHeight};
+}
+
+// The canvas that shows the game larger, by its area letterboxed into a window of that size (in
+// any unit); landscape on a tie and for a window of no size.
+Orientation fittingOrientation(double windowWidth, double windowHeight);
 
 struct Color {
     std::uint8_t r = 255;
@@ -32,6 +53,14 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
+    // The canvas drawn on now; every coordinate below is in its logical pixels.
+    Orientation orientation() const { return orientation_; }
+    CanvasSize size() const { return canvasSize(orientation_); }
+    // The canvas that suits the window as it is now (see fittingOrientation).
+    virtual Orientation fittingOrientation() const = 0;
+    // Draws on that canvas from the next frame on; the game calls it between frames only.
+    virtual void setOrientation(Orientation orientation) { orientation_ = orientation; }
+
     // Starts a frame on a cleared canvas.
     virtual void beginFrame() = 0;
 
@@ -50,6 +79,9 @@ public:
 
     // Ends the frame and shows it.
     virtual void endFrame() = 0;
+
+private:
+    Orientation orientation_ = Orientation::Landscape;
 };
 
 } // namespace platform

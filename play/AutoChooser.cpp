@@ -7,6 +7,7 @@
 #include "play/KeyControls.hpp"
 #include "play/Kinds.hpp"
 #include "play/Round.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -157,6 +158,12 @@ void AutoChooser::pick(const Target& target) {
 }
 
 void AutoChooser::close() { destroy(); }
+
+void AutoChooser::onReorient() {
+    const presentation::Point at =
+        presentation::gameScreenLayout(runtime().orientation()).autoChooser;
+    setPosition(at.x, at.y);
+}
 
 void AutoChooser::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);

@@ -37,6 +37,7 @@ public:
     void onDraw(platform::Canvas& canvas) override;
     void onHeldPress(double x, double y) override;
     void onBack() override { close(); }
+    void onReorient() override;
     void onKey(platform::Key key) override;
 
     const std::vector<Target>& targets() const { return targets_; }

@@ -69,7 +69,8 @@ void AutoControl::act() {
             return;
         showPress();
         audio().play(assets::sound::MenuSelect);
-        const presentation::Point at = presentation::kGameScreenLayout.autoChooser;
+        const presentation::Point at =
+            presentation::gameScreenLayout(runtime().orientation()).autoChooser;
         runtime().create(kind::kAutoChooser, at.x, at.y);
         break;
     }
@@ -126,6 +127,12 @@ TubeArea::TubeArea(Round& round) : engine::Entity(engine::Kind(kind::kTubeArea))
     setAnimationSpeed(0);
     setDepth(-3);
     setVisible(false); // only its box counts
+}
+
+void TubeArea::onReorient() {
+    setSprite(runtime().orientation() == platform::Orientation::Upright
+                  ? assets::sprite::sTubeAreaUpright
+                  : assets::sprite::sTubeArea);
 }
 
 void TubeArea::onPress() { round_.skipDraw(); }

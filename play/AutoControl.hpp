@@ -47,6 +47,9 @@ class TubeArea final : public engine::Entity {
 public:
     explicit TubeArea(Round& round);
 
+    void onCreate() override { onReorient(); }
+    // The tube's whole box: the rail's, upright.
+    void onReorient() override;
     void onPress() override;
     bool handlesPresses() const override { return true; }
 

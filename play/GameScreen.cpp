@@ -23,6 +23,7 @@
 #include "state/ScreenNames.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace play {
 namespace {
@@ -41,21 +42,17 @@ engine::Runtime::KindFactory prop(const char* kind, const char* sprite, double s
     return [=] { return std::make_unique<engine::Prop>(kind, sprite, speed, depth); };
 }
 
-engine::ScreenDef layout() {
-    engine::ScreenDef screen{.name = kGameScreen,
-                             .look = theme::Screen::Game,
-                             .layout = {},
-                             // Silent, and at any time: a game being drawn is abandoned with its
-                             // bet charged.
-                             .back = engine::BackKey::leaveFor(state::kTitleScreen)};
-    const presentation::GameScreenLayout& at = presentation::kGameScreenLayout;
-    auto& items = screen.layout;
+// The screen's entities placed on the canvas `orientation`: the same kinds in the same order on
+// either.
+std::vector<engine::LayoutItem> places(platform::Orientation orientation) {
+    const presentation::GameScreenLayout& at = presentation::gameScreenLayout(orientation);
+    const Point stackTop = presentation::tubeLayout(orientation).stackRest;
+    std::vector<engine::LayoutItem> items;
     items.push_back({kind::kPayoutBox, at.payoutBox.x, at.payoutBox.y});
     items.push_back({kind::kBallDropper, at.ballDropper.x, at.ballDropper.y});
-    items.push_back({presentation::kind::kFalseTop, presentation::kStackTopRest.x,
-                     presentation::kStackTopRest.y});
+    items.push_back({presentation::kind::kFalseTop, stackTop.x, stackTop.y});
     for (int k = 1; k <= kBoardNumbers; ++k) {
-        const Point spot = boardPosition(k);
+        const Point spot = boardPosition(k, orientation);
         items.push_back({kind::kNormal + std::to_string(k), spot.x, spot.y});
         items.push_back({presentation::kind::kWheel, spot.x, spot.y});
     }
@@ -74,7 +71,17 @@ engine::ScreenDef layout() {
     items.push_back({kind::kNextDrawLine, 0, 0});
     items.push_back({kind::kControllerGame, 0, 0});
     items.push_back({kind::kKeyControls, 0, 0});
-    return screen;
+    return items;
+}
+
+engine::ScreenDef layout() {
+    return engine::ScreenDef{.name = kGameScreen,
+                             .look = theme::Screen::Game,
+                             .layout = places(platform::Orientation::Landscape),
+                             // Silent, and at any time: a game being drawn is abandoned with its
+                             // bet charged.
+                             .back = engine::BackKey::leaveFor(state::kTitleScreen),
+                             .uprightLayout = places(platform::Orientation::Upright)};
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void NextDrawLine::onDraw(platform::Canvas& canvas) {
                 state::fingerprintOf(seed).substr(0, state::kShortFingerprintDigits) +
                 "\xE2\x80\xA6"; // an ellipsis: the whole fingerprint is in the history
     }
-    const auto& layout = presentation::kGameScreenLayout;
+    const auto& layout = presentation::gameScreenLayout(canvas.orientation());
     canvas.drawText(text_, platform::FontRole::Fine,
                     theme::byStoredValue(state().theme).palette.hud.figure, platform::Align::Centre,
                     layout.fingerprintCentre, layout.fingerprintTop);

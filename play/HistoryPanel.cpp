@@ -13,8 +13,6 @@
 namespace play {
 namespace {
 
-const presentation::HistoryPanelLayout& kAt = presentation::kHistoryPanelLayout;
-
 bool inside(double x, double y, double left, double top, double width, double height) {
     return x >= left && x < left + width && y >= top && y < top + height;
 }
@@ -48,14 +46,16 @@ void HistoryPanel::close() {
 void HistoryPanel::onBack() { close(); }
 
 void HistoryPanel::onHeldPress(double x, double y) {
-    if (!inside(x, y, kAt.left, kAt.top, kAt.right - kAt.left, kAt.bottom - kAt.top) ||
-        inside(x, y, kAt.closeLeft, kAt.closeTop, kAt.closeSize, kAt.closeSize)) {
+    const presentation::HistoryPanelLayout& at =
+        presentation::historyPanelLayout(runtime().orientation());
+    if (!inside(x, y, at.left, at.top, at.right - at.left, at.bottom - at.top) ||
+        inside(x, y, at.closeLeft, at.closeTop, at.closeSize, at.closeSize)) {
         close();
         return;
     }
     for (const View tab : {View::Games, View::Numbers}) {
-        const double left = kAt.tabLefts[tab == View::Games ? 0 : 1];
-        if (inside(x, y, left, kAt.tabTop, kAt.tabWidth, kAt.tabHeight) && view_ != tab) {
+        const double left = at.tabLefts[tab == View::Games ? 0 : 1];
+        if (inside(x, y, left, at.tabTop, at.tabWidth, at.tabHeight) && view_ != tab) {
             clicked();
             view_ = tab;
             return;
@@ -63,29 +63,29 @@ void HistoryPanel::onHeldPress(double x, double y) {
     }
     if (view_ != View::Games || gameCount() == 0)
         return;
-    const auto rows = static_cast<std::size_t>(kAt.rowsPerPage);
+    const auto rows = static_cast<std::size_t>(at.rowsPerPage);
     const auto turnTo = [&](std::size_t page) {
         clicked();
         page_ = page;
         chosen_ = page_ * rows;
     };
-    if (inside(x, y, kAt.pageButtonLefts[0], kAt.pageButtonTop, kAt.pageButtonWidth,
-               kAt.pageButtonHeight) &&
+    if (inside(x, y, at.pageButtonLefts[0], at.pageButtonTop, at.pageButtonWidth,
+               at.pageButtonHeight) &&
         page_ > 0) {
         turnTo(page_ - 1);
         return;
     }
-    if (inside(x, y, kAt.pageButtonLefts[1], kAt.pageButtonTop, kAt.pageButtonWidth,
-               kAt.pageButtonHeight) &&
+    if (inside(x, y, at.pageButtonLefts[1], at.pageButtonTop, at.pageButtonWidth,
+               at.pageButtonHeight) &&
         page_ + 1 < pageCount()) {
         turnTo(page_ + 1);
         return;
     }
-    if (!inside(x, y, kAt.listLeft, kAt.listTop, kAt.listRight - kAt.listLeft,
-                kAt.rowHeight * kAt.rowsPerPage))
+    if (!inside(x, y, at.listLeft, at.listTop, at.listRight - at.listLeft,
+                at.rowHeight * at.rowsPerPage))
         return;
     const std::size_t index =
-        page_ * rows + static_cast<std::size_t>((y - kAt.listTop) / kAt.rowHeight);
+        page_ * rows + static_cast<std::size_t>((y - at.listTop) / at.rowHeight);
     if (index < gameCount() && index != chosen_) {
         clicked();
         chosen_ = index;

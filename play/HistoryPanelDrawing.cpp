@@ -19,7 +19,10 @@ using platform::Canvas;
 using platform::Color;
 using platform::FontRole;
 
-const presentation::HistoryPanelLayout& kAt = presentation::kHistoryPanelLayout;
+// The panel's places on the canvas in use.
+const presentation::HistoryPanelLayout& layoutOn(const Canvas& canvas) {
+    return presentation::historyPanelLayout(canvas.orientation());
+}
 
 constexpr Color kBallNumber{0x1B, 0x15, 0x30, 0xFF}; // as on the tube's balls
 constexpr double kBallWidth = 44, kBallHeight = 40;  // sBall's frame
@@ -73,53 +76,54 @@ std::string numbersText(const std::vector<int>& numbers) {
 // One line of the chosen game: a label in the label colour, its value after it.
 void detailLine(Canvas& canvas, const theme::Palette& palette, double top, const char* label,
                 const std::string& value, Color valueColour) {
-    canvas.drawText(label, FontRole::HudLabel, palette.hud.label, Align::Left, kAt.detailLeft, top);
-    canvas.drawText(value, FontRole::Standard, valueColour, Align::Left, kAt.detailLeft + 78,
+    const presentation::HistoryPanelLayout& at = layoutOn(canvas);
+    canvas.drawText(label, FontRole::HudLabel, palette.hud.label, Align::Left, at.detailLeft, top);
+    canvas.drawText(value, FontRole::Standard, valueColour, Align::Left, at.detailLeft + 78,
                     top + 1);
 }
 
 void drawGame(Canvas& canvas, const theme::Palette& palette, const state::PlayedGame& game) {
+    const presentation::HistoryPanelLayout& at = layoutOn(canvas);
     const Color text = palette.hud.figure;
     canvas.drawText(prefixed("GAME ", std::to_string(game.number)), FontRole::SmallBanner,
-                    palette.dialog.heading, Align::Left, kAt.detailLeft, kAt.detailTop);
+                    palette.dialog.heading, Align::Left, at.detailLeft, at.detailTop);
     if (game.surge)
         canvas.drawText("SURGE x4", FontRole::SmallBanner, palette.hud.bonus, Align::Right,
-                        kAt.detailRight, kAt.detailTop);
+                        at.detailRight, at.detailTop);
     const std::string fingerprint = state::fingerprintOf(game.seed);
     // The seed, and its fingerprint as the screen showed it before the game, in two halves.
     constexpr double kFineLine = 15, kAfterLabel = 62;
-    const double seedTop = kAt.detailTop + 30;
-    canvas.drawText("SEED", FontRole::Fine, palette.hud.label, Align::Left, kAt.detailLeft,
-                    seedTop);
+    const double seedTop = at.detailTop + 30;
+    canvas.drawText("SEED", FontRole::Fine, palette.hud.label, Align::Left, at.detailLeft, seedTop);
     canvas.drawText(state::seedText(game.seed), FontRole::Fine, text, Align::Left,
-                    kAt.detailLeft + kAfterLabel, seedTop);
-    canvas.drawText("SHA-256", FontRole::Fine, palette.hud.label, Align::Left, kAt.detailLeft,
+                    at.detailLeft + kAfterLabel, seedTop);
+    canvas.drawText("SHA-256", FontRole::Fine, palette.hud.label, Align::Left, at.detailLeft,
                     seedTop + kFineLine);
     canvas.drawText(fingerprint.substr(0, 32), FontRole::Fine, text, Align::Left,
-                    kAt.detailLeft + kAfterLabel, seedTop + kFineLine);
+                    at.detailLeft + kAfterLabel, seedTop + kFineLine);
     canvas.drawText(fingerprint.substr(32), FontRole::Fine, text, Align::Left,
-                    kAt.detailLeft + kAfterLabel, seedTop + 2 * kFineLine);
+                    at.detailLeft + kAfterLabel, seedTop + 2 * kFineLine);
 
     // The twenty balls in draw order, ten a row: a hit underlined, the last ball framed.
     for (std::size_t i = 0; i < game.balls.size(); ++i) {
         const int ball = game.balls[i];
-        const double x = kAt.detailLeft + static_cast<double>(i % 10) * kAt.ballSpacing;
-        const double y = kAt.ballsTop + static_cast<double>(i / 10) * kAt.ballRowSpacing;
-        const double w = kBallWidth * kAt.ballScale, h = kBallHeight * kAt.ballScale;
+        const double x = at.detailLeft + static_cast<double>(i % 10) * at.ballSpacing;
+        const double y = at.ballsTop + static_cast<double>(i / 10) * at.ballRowSpacing;
+        const double w = kBallWidth * at.ballScale, h = kBallHeight * at.ballScale;
         if (i + 1 == game.balls.size())
             outline(canvas, x - 3, y - 3, w + 6, h + 6, 2, palette.hud.bonus);
-        canvas.drawSprite(assets::sprite::sBall, (ball - 1) / 10, x, y, {.scale = kAt.ballScale});
+        canvas.drawSprite(assets::sprite::sBall, (ball - 1) / 10, x, y, {.scale = at.ballScale});
         canvas.drawText(std::to_string(ball), FontRole::HudLabel, kBallNumber, Align::Centre,
                         x + w / 2, y + 5);
         if (game.hit(ball))
             canvas.fillRect(x + 4, y + h + 1, w - 8, 3, palette.hud.label);
     }
-    const double legendTop = kAt.ballsTop + 2 * kAt.ballRowSpacing + 6;
-    canvas.fillRect(kAt.detailLeft, legendTop + 6, 20, 3, palette.hud.label);
-    canvas.drawText("A HIT", FontRole::Fine, text, Align::Left, kAt.detailLeft + 26, legendTop);
-    outline(canvas, kAt.detailLeft + 90, legendTop, 18, 16, 2, palette.hud.bonus);
+    const double legendTop = at.ballsTop + 2 * at.ballRowSpacing + 6;
+    canvas.fillRect(at.detailLeft, legendTop + 6, 20, 3, palette.hud.label);
+    canvas.drawText("A HIT", FontRole::Fine, text, Align::Left, at.detailLeft + 26, legendTop);
+    outline(canvas, at.detailLeft + 90, legendTop, 18, 16, 2, palette.hud.bonus);
     canvas.drawText("THE LAST BALL (THE SURGE BALL)", FontRole::Fine, text, Align::Left,
-                    kAt.detailLeft + 114, legendTop);
+                    at.detailLeft + 114, legendTop);
 
     double top = legendTop + 28;
     detailLine(canvas, palette, top, "MARKS", numbersText(game.marks), text);
@@ -147,106 +151,108 @@ void drawGame(Canvas& canvas, const theme::Palette& palette, const state::Played
                text);
     if (game.granted)
         canvas.drawText("The $100 low-credit grant came before this game.", FontRole::Fine,
-                        palette.hud.bonus, Align::Left, kAt.detailLeft, top + 28);
+                        palette.hud.bonus, Align::Left, at.detailLeft, top + 28);
 }
 
 } // namespace
 
 std::size_t historyPages(std::size_t games) {
-    const auto rows = static_cast<std::size_t>(kAt.rowsPerPage);
+    const auto rows = static_cast<std::size_t>(presentation::kHistoryPanelLayout.rowsPerPage);
     return std::max<std::size_t>(1, (games + rows - 1) / rows);
 }
 
 void drawPanelFrame(Canvas& canvas, const theme::Palette& palette, bool numbersView) {
+    const presentation::HistoryPanelLayout& at = layoutOn(canvas);
     canvas.fillRect(0, 0, 1024, 640, palette.dialog.messageShade);
-    const double w = kAt.right - kAt.left, h = kAt.bottom - kAt.top;
-    canvas.fillRect(kAt.left, kAt.top, w, h, withAlpha(palette.hud.shadow, 0xF2));
-    outline(canvas, kAt.left, kAt.top, w, h, 3, palette.hud.label);
+    const double w = at.right - at.left, h = at.bottom - at.top;
+    canvas.fillRect(at.left, at.top, w, h, withAlpha(palette.hud.shadow, 0xF2));
+    outline(canvas, at.left, at.top, w, h, 3, palette.hud.label);
     canvas.drawText("DRAW HISTORY", FontRole::SmallBanner, palette.dialog.heading, Align::Left,
-                    kAt.listLeft, kAt.headingTop);
-    textButton(canvas, palette, "GAMES", kAt.tabLefts[0], kAt.tabTop, kAt.tabWidth, kAt.tabHeight,
+                    at.listLeft, at.headingTop);
+    textButton(canvas, palette, "GAMES", at.tabLefts[0], at.tabTop, at.tabWidth, at.tabHeight,
                !numbersView);
-    textButton(canvas, palette, "NUMBERS", kAt.tabLefts[1], kAt.tabTop, kAt.tabWidth, kAt.tabHeight,
+    textButton(canvas, palette, "NUMBERS", at.tabLefts[1], at.tabTop, at.tabWidth, at.tabHeight,
                numbersView);
-    textButton(canvas, palette, "X", kAt.closeLeft, kAt.closeTop, kAt.closeSize, kAt.closeSize,
-               false);
+    textButton(canvas, palette, "X", at.closeLeft, at.closeTop, at.closeSize, at.closeSize, false);
 }
 
 void drawGamesView(Canvas& canvas, const theme::Palette& palette, const state::History& history,
                    std::size_t page, std::size_t chosen) {
+    const presentation::HistoryPanelLayout& at = layoutOn(canvas);
     const auto& games = history.games();
     if (games.empty()) {
         canvas.drawText("No game played yet.#Every game you play is kept here: its balls, your "
                         "marks,#the pay and the seed its draw was fixed by.",
                         FontRole::Standard, palette.hud.figure, Align::Centre,
-                        (kAt.left + kAt.right) / 2, 260);
+                        (at.left + at.right) / 2, 260);
         return;
     }
-    const auto rows = static_cast<std::size_t>(kAt.rowsPerPage);
+    const auto rows = static_cast<std::size_t>(at.rowsPerPage);
     for (std::size_t row = 0; row < rows; ++row) {
         const std::size_t index = page * rows + row;
         if (index >= games.size())
             break;
         const state::PlayedGame& game = games[games.size() - 1 - index];
-        const double top = kAt.listTop + static_cast<double>(row) * kAt.rowHeight;
+        const double top = at.listTop + static_cast<double>(row) * at.rowHeight;
         if (index == chosen)
-            canvas.fillRect(kAt.listLeft, top, kAt.listRight - kAt.listLeft, kAt.rowHeight - 2,
+            canvas.fillRect(at.listLeft, top, at.listRight - at.listLeft, at.rowHeight - 2,
                             withAlpha(palette.hud.label, 0x50));
         const Color text = palette.hud.figure;
         // ('#' would break the line: the game's number stands alone in the label colour.)
         canvas.drawText(std::to_string(game.number), FontRole::HudLabel, palette.hud.label,
-                        Align::Right, kAt.listLeft + 40, top + 2);
+                        Align::Right, at.listLeft + 40, top + 2);
         canvas.drawText(std::to_string(game.spots()) + " SPOTS  " + std::to_string(game.hits()) +
                             " HITS",
-                        FontRole::HudLabel, text, Align::Left, kAt.listLeft + 54, top + 2);
+                        FontRole::HudLabel, text, Align::Left, at.listLeft + 54, top + 2);
         canvas.drawText(game.paid > 0 ? prefixed("+", engine::numberText(game.paid))
                                       : std::string("-"),
                         FontRole::HudLabel, game.surge ? palette.hud.bonus : text, Align::Right,
-                        kAt.listRight - 6, top + 2);
+                        at.listRight - 6, top + 2);
         // A Surge win: its pay in the bonus colour, and a stripe of it at the row's start.
         if (game.surge)
-            canvas.fillRect(kAt.listLeft, top, 4, kAt.rowHeight - 2, palette.hud.bonus);
+            canvas.fillRect(at.listLeft, top, 4, at.rowHeight - 2, palette.hud.bonus);
     }
     const std::size_t pages = historyPages(games.size());
-    textButton(canvas, palette, "NEWER", kAt.pageButtonLefts[0], kAt.pageButtonTop,
-               kAt.pageButtonWidth, kAt.pageButtonHeight, false, page > 0);
-    textButton(canvas, palette, "OLDER", kAt.pageButtonLefts[1], kAt.pageButtonTop,
-               kAt.pageButtonWidth, kAt.pageButtonHeight, false, page + 1 < pages);
+    textButton(canvas, palette, "NEWER", at.pageButtonLefts[0], at.pageButtonTop,
+               at.pageButtonWidth, at.pageButtonHeight, false, page > 0);
+    textButton(canvas, palette, "OLDER", at.pageButtonLefts[1], at.pageButtonTop,
+               at.pageButtonWidth, at.pageButtonHeight, false, page + 1 < pages);
     canvas.drawText(std::to_string(page + 1) + " / " + std::to_string(pages), FontRole::HudLabel,
-                    palette.hud.figure, Align::Centre, (kAt.listLeft + kAt.listRight) / 2,
-                    kAt.pageButtonTop + 3);
+                    palette.hud.figure, Align::Centre, (at.listLeft + at.listRight) / 2,
+                    at.pageButtonTop + 3);
     drawGame(canvas, palette, games[games.size() - 1 - std::min(chosen, games.size() - 1)]);
 }
 
 void drawNumbersView(Canvas& canvas, const theme::Palette& palette, const state::History& history) {
+    const presentation::HistoryPanelLayout& at = layoutOn(canvas);
     const std::array<int, 81> counts = history.drawCounts();
     const int most = std::max(1, *std::max_element(counts.begin() + 1, counts.end()));
     for (int k = 1; k <= 80; ++k) {
-        const double x = kAt.heatLeft + ((k - 1) % 10) * (kAt.heatCellWidth + kAt.heatCellGap);
-        const double y = kAt.heatTop + ((k - 1) / 10) * (kAt.heatCellHeight + kAt.heatCellGap);
+        const double x = at.heatLeft + ((k - 1) % 10) * (at.heatCellWidth + at.heatCellGap);
+        const double y = at.heatTop + ((k - 1) / 10) * (at.heatCellHeight + at.heatCellGap);
         const int count = counts[static_cast<std::size_t>(k)];
-        canvas.fillRect(x, y, kAt.heatCellWidth, kAt.heatCellHeight,
+        canvas.fillRect(x, y, at.heatCellWidth, at.heatCellHeight,
                         withAlpha(palette.hud.figure, 0x18));
         canvas.fillRect(
-            x, y, kAt.heatCellWidth, kAt.heatCellHeight,
+            x, y, at.heatCellWidth, at.heatCellHeight,
             withAlpha(palette.hud.bonus, static_cast<std::uint8_t>(230 * count / most)));
         const bool hot = count * 2 > most;
         canvas.drawText(std::to_string(k), FontRole::HudLabel,
                         hot ? palette.hud.shadow : palette.hud.figure, Align::Left, x + 6, y + 6);
         canvas.drawText(std::to_string(count), FontRole::Fine,
                         hot ? palette.hud.shadow : palette.hud.figure, Align::Right,
-                        x + kAt.heatCellWidth - 5, y + 19);
+                        x + at.heatCellWidth - 5, y + 19);
     }
     const std::size_t games = history.games().size();
     const std::string over =
         games == 1 ? "the last game" : prefixed("the last ", std::to_string(games)) + " games";
     canvas.drawText(
         "How often each number was drawn in " + over + " (each game draws 20 of the 80).",
-        FontRole::Fine, palette.hud.figure, Align::Centre, (kAt.left + kAt.right) / 2, kAt.noteTop);
+        FontRole::Fine, palette.hud.figure, Align::Centre, (at.left + at.right) / 2, at.noteTop);
     canvas.drawText("Past draws do not predict future ones: every draw is new, and each#"
                     "number is as likely as any other in every game.",
                     FontRole::Standard, palette.dialog.heading, Align::Centre,
-                    (kAt.left + kAt.right) / 2, kAt.noteTop + 22);
+                    (at.left + at.right) / 2, at.noteTop + 22);
 }
 
 } // namespace play

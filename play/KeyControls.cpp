@@ -115,7 +115,7 @@ void KeyControls::onKey(platform::Key key) {
 void KeyControls::onDraw(platform::Canvas& canvas) {
     if (!focusShown_)
         return;
-    const presentation::Point spot = presentation::boardPosition(focus_);
+    const presentation::Point spot = presentation::boardPosition(focus_, canvas.orientation());
     const double left = spot.x - kRingGap - kRingWidth;
     const double top = spot.y - kRingGap - kRingWidth;
     const double width = kSpotWidth + 2 * (kRingGap + kRingWidth);

@@ -61,7 +61,8 @@ void PaytablePanel::onPress() {
     if (!opensOdds())
         return;
     audio().play(assets::sound::MenuSelect);
-    const presentation::Point at = presentation::kGameScreenLayout.oddsPanel;
+    const presentation::Point at =
+        presentation::gameScreenLayout(runtime().orientation()).oddsPanel;
     runtime().create(kind::kOddsPanel, at.x, at.y);
 }
 
@@ -71,7 +72,7 @@ std::string PaytablePanel::hint() const {
 
 void PaytablePanel::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
-    const presentation::GameScreenLayout& at = presentation::kGameScreenLayout;
+    const presentation::GameScreenLayout& at = presentation::gameScreenLayout(canvas.orientation());
     const state::GameState& s = state();
     const double marked = s.numberspicked;
     const int spots = marked >= 0 && marked <= kMaxSpots ? static_cast<int>(marked) : 0;
@@ -87,6 +88,12 @@ void PaytablePanel::onDraw(platform::Canvas& canvas) {
 OddsPanel::OddsPanel() : engine::Entity(engine::Kind(kind::kOddsPanel)) {
     setAnimationSpeed(0);
     setDepth(kDepth);
+}
+
+void OddsPanel::onReorient() {
+    const presentation::Point at =
+        presentation::gameScreenLayout(runtime().orientation()).oddsPanel;
+    setPosition(at.x, at.y);
 }
 
 void OddsPanel::onCreate() {

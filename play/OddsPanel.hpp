@@ -39,6 +39,7 @@ public:
     void onDraw(platform::Canvas& canvas) override;
     void onHeldPress(double x, double y) override;
     void onBack() override { destroy(); }
+    void onReorient() override;
 
     engine::Box closeBox() const;
 };

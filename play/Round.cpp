@@ -153,7 +153,8 @@ void Round::drawTick(engine::Entity& timers) {
 void Round::evaluate() {
     state::GameState& s = state();
     platform::Audio& audio = runtime_.services().audio;
-    runtime_.create(presentation::kind::kCrown, presentation::kCrown.x, presentation::kCrown.y);
+    const presentation::Point crown = presentation::showLayout(runtime_.orientation()).crown;
+    runtime_.create(presentation::kind::kCrown, crown.x, crown.y);
     resultMarked_ = true;
     const Settlement settled = settleGame(s);
     if (settled.evaluated) {

@@ -15,9 +15,6 @@ namespace {
 
 constexpr double kLabelCentreX = 30;
 constexpr double kLabelTop = 11;
-// The board's grid: one spot's cell, gaps included.
-constexpr double kCellWidth = presentation::boardPosition(2).x - presentation::boardPosition(1).x;
-constexpr double kCellHeight = presentation::boardPosition(11).y - presentation::boardPosition(1).y;
 
 } // namespace
 
@@ -29,13 +26,15 @@ Spot::Spot(int number, Round& round)
 }
 
 void Spot::onCreate() {
-    // The cell is centred on the sprite, so that neighbours split each gap in half.
+    // The board's grid: one spot's cell, gaps included, centred on the sprite, so that
+    // neighbours split each gap in half.
+    const presentation::BoardLayout& board = presentation::boardLayout(runtime().orientation());
     if (const std::optional<engine::Box> sprite = box()) {
-        const double sideMargin = (kCellWidth - (sprite->right - sprite->left)) / 2;
-        const double topMargin = (kCellHeight - (sprite->bottom - sprite->top)) / 2;
+        const double sideMargin = (board.cellWidth - (sprite->right - sprite->left)) / 2;
+        const double topMargin = (board.cellHeight - (sprite->bottom - sprite->top)) / 2;
         const double left = sprite->left - x() - sideMargin;
         const double top = sprite->top - y() - topMargin;
-        setPressArea({left, top, left + kCellWidth, top + kCellHeight});
+        setPressArea({left, top, left + board.cellWidth, top + board.cellHeight});
     }
 }
 

@@ -10,10 +10,18 @@
 
 namespace presentation {
 
-Decoration::Decoration(const theme::Decoration& look) : engine::Entity(engine::Kind(look.kind)) {
+Decoration::Decoration(const theme::Decoration& look)
+    : engine::Entity(engine::Kind(look.kind)), look_(look) {
     setSprite(look.sprite);
     setAnimationSpeed(look.animationSpeed);
     setDepth(kDepth);
+}
+
+void Decoration::onReorient() {
+    if (runtime().orientation() == platform::Orientation::Upright)
+        setPosition(look_.uprightX, look_.uprightY);
+    else
+        setPosition(look_.x, look_.y);
 }
 
 void registerDecorations(engine::Runtime& runtime) {
@@ -24,7 +32,10 @@ void registerDecorations(engine::Runtime& runtime) {
             for (const theme::Decoration& decoration : look.screen(screen).decorations) {
                 const auto [it, first] = registered.emplace(decoration.kind, &decoration);
                 if (!first && (it->second->sprite != decoration.sprite ||
-                               it->second->animationSpeed != decoration.animationSpeed))
+                               it->second->animationSpeed != decoration.animationSpeed ||
+                               it->second->x != decoration.x || it->second->y != decoration.y ||
+                               it->second->uprightX != decoration.uprightX ||
+                               it->second->uprightY != decoration.uprightY))
                     throw std::logic_error("the decoration " + std::string(decoration.kind) +
                                            " has two looks in the themes");
                 if (first)

@@ -16,9 +16,17 @@ public:
     static constexpr int kDepth = 20;
 
     explicit Decoration(const theme::Decoration& look);
+
+    // At its place on the canvas in use.
+    void onCreate() override { onReorient(); }
+    void onReorient() override;
+
+private:
+    const theme::Decoration& look_;
 };
 
-// Registers the kind of every decoration of every theme.
+// Registers the kind of every decoration of every theme; two themes that share a decoration
+// must describe it alike, its places included (std::logic_error otherwise).
 void registerDecorations(engine::Runtime& runtime);
 
 // Dresses the screen that is starting as the chosen theme dresses `screen`: every entity of a

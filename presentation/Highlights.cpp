@@ -1,6 +1,8 @@
 #include "presentation/Highlights.hpp"
 
 #include "assets/AssetNames.hpp"
+#include "engine/Runtime.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
@@ -24,6 +26,11 @@ void HitMarker::onOverlap(engine::Entity& spot) {
 }
 
 Crown::Crown() : engine::Entity(engine::Kind(kind::kCrown)) { setDepth(-2); }
+
+void Crown::onReorient() {
+    const Point at = showLayout(runtime().orientation()).crown;
+    setPosition(at.x, at.y);
+}
 
 void Crown::onCreate() {
     const theme::CrownLook& look = theme::byStoredValue(state().theme).crown;

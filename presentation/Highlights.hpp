@@ -22,6 +22,7 @@ public:
     Crown();
 
     void onCreate() override;
+    void onReorient() override;
 };
 
 } // namespace presentation

@@ -26,6 +26,12 @@ void WhiteStrike::onUpdate() {
         destroy();
 }
 
+void WhiteStrike::onReorient() {
+    // It strikes the last number drawn.
+    const Point at = boardPosition(static_cast<int>(state().last), runtime().orientation());
+    setPosition(at.x, at.y);
+}
+
 void WhiteStrike::onDraw(platform::Canvas& canvas) {
     const double fade =
         std::clamp(1.0 - (age_ - kStrikeFrames) / static_cast<double>(kFadeFrames), 0.0, 1.0);
@@ -43,6 +49,11 @@ void BonusFlash::onUpdate() {
         destroy();
 }
 
+void BonusFlash::onReorient() {
+    const Point at = showLayout(runtime().orientation()).bonusFlash;
+    setPosition(at.x, at.y);
+}
+
 void BonusFlash::onDraw(platform::Canvas& canvas) {
     const double rise = std::min(1.0, (age_ + 1) / static_cast<double>(kRiseFrames));
     const double fall =
@@ -51,8 +62,9 @@ void BonusFlash::onDraw(platform::Canvas& canvas) {
 }
 
 void pickWhiteLight(engine::Runtime& runtime, const state::GameState& state) {
-    runtime.create(kind::kBonusFlash, kBonusFlash.x, kBonusFlash.y);
-    const Point strike = boardPosition(static_cast<int>(state.last));
+    const Point flash = showLayout(runtime.orientation()).bonusFlash;
+    runtime.create(kind::kBonusFlash, flash.x, flash.y);
+    const Point strike = boardPosition(static_cast<int>(state.last), runtime.orientation());
     runtime.create(kind::kWhiteStrike, strike.x, strike.y);
 }
 

@@ -28,6 +28,7 @@ public:
 
     void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
+    void onReorient() override;
 
 private:
     int age_ = 0;
@@ -43,6 +44,7 @@ public:
 
     void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
+    void onReorient() override;
 
 private:
     int age_ = 0;

@@ -39,6 +39,11 @@ SurgeSocket::SurgeSocket() : engine::Entity(engine::Kind(kind::kSurgeSocket)) {
 
 void SurgeSocket::onUpdate() { ++age_; }
 
+void SurgeSocket::onReorient() {
+    const Point at = showLayout(runtime().orientation()).bigBall;
+    setPosition(at.x, at.y);
+}
+
 double SurgeSocket::glow() const {
     const state::GameState& s = state();
     if (s.ispicking != 1)
@@ -67,7 +72,8 @@ void SurgeSocket::onDraw(platform::Canvas& canvas) {
 
 void placeSurgeSocket(engine::Runtime& runtime) {
     if (!runtime.exists(kind::kSurgeSocket))
-        runtime.create(kind::kSurgeSocket, kBigBall.x, kBigBall.y);
+        runtime.create(kind::kSurgeSocket, showLayout(runtime.orientation()).bigBall.x,
+                       showLayout(runtime.orientation()).bigBall.y);
 }
 
 } // namespace presentation

@@ -14,6 +14,7 @@ public:
 
     void onUpdate() override;
     void onDraw(platform::Canvas& canvas) override;
+    void onReorient() override;
 
     // How lit it is, 0..1: faint between games, rising through the draw, breathing (about once
     // a second, never a flash) while the twentieth ball is next.

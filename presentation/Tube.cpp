@@ -3,6 +3,7 @@
 #include "assets/AssetNames.hpp"
 #include "engine/Runtime.hpp"
 #include "platform/Canvas.hpp"
+#include "platform/SpriteManifest.hpp"
 #include "presentation/GameScreenLayout.hpp"
 #include "presentation/Kinds.hpp"
 #include "state/GameState.hpp"
@@ -27,6 +28,72 @@ constexpr int kLastFallingBall = 19;
 // Balls are coloured by decade: 1..10 take the first colour, 71..80 the last.
 int colourFrame(int number) { return (number - 1) / 10; }
 
+platform::Orientation otherThan(platform::Orientation orientation) {
+    return orientation == platform::Orientation::Upright ? platform::Orientation::Landscape
+                                                         : platform::Orientation::Upright;
+}
+
+Point entryOf(const TubeLayout& tube, FallingBall::Lane lane) {
+    switch (lane) {
+    case FallingBall::Lane::Right:
+        return tube.rightLane;
+    case FallingBall::Lane::Middle:
+        return tube.middleLane;
+    default:
+        return tube.leftLane;
+    }
+}
+
+std::string_view stackSprite(platform::Orientation orientation) {
+    return orientation == platform::Orientation::Upright ? assets::sprite::sFalseTopUpright
+                                                         : assets::sprite::sFalseTop;
+}
+
+// Rows of two balls complete after `landed` landings: the 19th ball lands on the ninth.
+int rowsComplete(double landed) {
+    return std::min(static_cast<int>(landed), kLastFallingBall - 1) / 2;
+}
+
+Point stackTopAt(const TubeLayout& tube, int rows) {
+    return {tube.stackRest.x + tube.rowStep.x * rows, tube.stackRest.y + tube.rowStep.y * rows};
+}
+
+// The pixels a ball of `ballSize` entering at `entry` goes before it would touch the stack top
+// standing at `stack` (of `stackSize`): it comes to rest on the first step that passes them.
+double wayToStack(const TubeLayout& tube, Point entry, platform::CanvasSize ballSize, Point stack,
+                  const platform::SpriteInfo& stackSprite) {
+    if (tube.fall.y > 0)
+        return stack.y - (entry.y + ballSize.height);
+    if (tube.fall.y < 0)
+        return entry.y - (stack.y + stackSprite.height);
+    if (tube.fall.x > 0)
+        return stack.x - (entry.x + ballSize.width);
+    return entry.x - (stack.x + stackSprite.width);
+}
+
+// How far along its way the ball of draw place `ordinal` comes to rest, in whole steps.
+double restingWay(engine::Runtime& runtime, platform::Orientation orientation, Point entry,
+                  platform::CanvasSize ballSize, int ordinal) {
+    const TubeLayout& tube = tubeLayout(orientation);
+    const platform::SpriteInfo* stack = runtime.services().sprites.find(stackSprite(orientation));
+    if (stack == nullptr)
+        return 0;
+    const double way =
+        wayToStack(tube, entry, ballSize, stackTopAt(tube, (ordinal - 1) / 2), *stack);
+    return (std::floor(way / kFallPerFrame) + 1) * kFallPerFrame;
+}
+
+Point along(Point entry, Point fall, double way) {
+    return {entry.x + fall.x * way, entry.y + fall.y * way};
+}
+
+platform::CanvasSize sizeOf(const engine::Entity& entity) {
+    const std::optional<engine::Box> box = entity.box();
+    if (!box)
+        return {0, 0};
+    return {static_cast<int>(box->right - box->left), static_cast<int>(box->bottom - box->top)};
+}
+
 } // namespace
 
 FallingBall::FallingBall(int number)
@@ -37,9 +104,30 @@ FallingBall::FallingBall(int number)
     setFrame(colourFrame(number));
 }
 
+void FallingBall::enter(Lane lane, int ordinal) {
+    lane_ = lane;
+    ordinal_ = ordinal;
+}
+
 void FallingBall::onCreate() {
-    setMotion(0, kFallPerFrame);
+    const TubeLayout& tube = tubeLayout(runtime().orientation());
+    setMotion(tube.fall.x * kFallPerFrame, tube.fall.y * kFallPerFrame);
     watchOverlap(kind::kFalseTop);
+}
+
+void FallingBall::onReorient() {
+    const platform::Orientation now = runtime().orientation();
+    const TubeLayout& before = tubeLayout(otherThan(now));
+    const TubeLayout& tube = tubeLayout(now);
+    const Point from = entryOf(before, lane_);
+    const double gone = (x() - from.x) * before.fall.x + (y() - from.y) * before.fall.y;
+    const Point entry = entryOf(tube, lane_);
+    const double rest = restingWay(runtime(), now, entry, sizeOf(*this), ordinal_);
+    const bool landed = state().hitball[static_cast<std::size_t>(number_)] != 0;
+    const Point at = along(entry, tube.fall, landed ? rest : std::min(gone, rest));
+    setPosition(at.x, at.y);
+    if (!landed)
+        setMotion(tube.fall.x * kFallPerFrame, tube.fall.y * kFallPerFrame);
 }
 
 void FallingBall::onOverlap(engine::Entity&) {
@@ -86,10 +174,17 @@ void BigBall::onDraw(platform::Canvas& canvas) {
                     x() + kBigNumberCentreX, y() + kBigNumberTop);
 }
 
+void BigBall::onReorient() {
+    const Point at = showLayout(runtime().orientation()).bigBall;
+    setPosition(at.x, at.y);
+}
+
 StackTop::StackTop() : engine::Entity(engine::Kind(kind::kFalseTop)) {
     setSprite(assets::sprite::sFalseTop);
     setAnimationSpeed(0);
 }
+
+void StackTop::onCreate() { setSprite(stackSprite(runtime().orientation())); }
 
 void StackTop::onUpdate() {
     // Runs before the frame's overlap tests, so the surface rises on the frame after the
@@ -97,18 +192,33 @@ void StackTop::onUpdate() {
     const double landed = state().falldown;
     const bool rowComplete = landed >= 2 && landed <= 18 && static_cast<int>(landed) % 2 == 0 &&
                              landed == static_cast<int>(landed);
-    if (rowComplete)
-        setPosition(kStackTopRest.x, kStackTopRest.y - kRowHeight / 2 * landed);
+    if (rowComplete) {
+        const Point at = stackTopAt(tubeLayout(runtime().orientation()), rowsComplete(landed));
+        setPosition(at.x, at.y);
+    }
+}
+
+void StackTop::onReorient() {
+    setSprite(stackSprite(runtime().orientation()));
+    const Point at =
+        stackTopAt(tubeLayout(runtime().orientation()), rowsComplete(state().falldown));
+    setPosition(at.x, at.y);
 }
 
 void placeBall(engine::Runtime& runtime, int number, int ordinal, double leftside) {
-    if (ordinal == 19)
-        runtime.create(engine::Kind(kind::kBs, number), kMiddleX, kBallEntryY);
-    else if (ordinal == 20)
-        runtime.create(engine::Kind(kind::kBB, number), kBigBall.x, kBigBall.y);
-    else
-        runtime.create(engine::Kind(kind::kBs, number),
-                       leftside == 1 ? kLeftColumnX : kRightColumnX, kBallEntryY);
+    const platform::Orientation orientation = runtime.orientation();
+    if (ordinal == 20) {
+        const Point at = showLayout(orientation).bigBall;
+        runtime.create(engine::Kind(kind::kBB, number), at.x, at.y);
+        return;
+    }
+    const FallingBall::Lane lane = ordinal == 19   ? FallingBall::Lane::Middle
+                                   : leftside == 1 ? FallingBall::Lane::Left
+                                                   : FallingBall::Lane::Right;
+    const Point entry = entryOf(tubeLayout(orientation), lane);
+    engine::Entity& ball = runtime.create(engine::Kind(kind::kBs, number), entry.x, entry.y);
+    if (auto* falling = dynamic_cast<FallingBall*>(&ball))
+        falling->enter(lane, ordinal);
 }
 
 void settleTube(engine::Runtime& runtime) {
@@ -122,28 +232,34 @@ void settleTube(engine::Runtime& runtime) {
             runtime.find(std::string(kind::kBs) + std::to_string(static_cast<int>(number)));
         if (ball == nullptr)
             break;
-        const std::optional<engine::Box> box = ball->box();
-        const double height = box ? box->bottom - box->top : 0;
-        // Two balls to a row; a ball stops on the first step of its fall that reaches the top
-        // of the row under it.
-        const double surface = kStackTopRest.y - kRowHeight * ((ordinal - 1) / 2);
-        const double steps = std::floor((surface - height - kBallEntryY) / kFallPerFrame) + 1;
-        ball->setPosition(ball->x(), kBallEntryY + steps * kFallPerFrame);
+        // Two balls to a row; a ball stops on the first step of its way that reaches the row
+        // before it.
+        const TubeLayout& tube = tubeLayout(runtime.orientation());
+        const auto* falling = dynamic_cast<const FallingBall*>(ball);
+        const Point entry =
+            entryOf(tube, falling != nullptr ? falling->lane() : FallingBall::Lane::Left);
+        const double way =
+            restingWay(runtime, runtime.orientation(), entry, sizeOf(*ball), ordinal);
+        const Point at = along(entry, tube.fall, way);
+        ball->setPosition(at.x, at.y);
         ball->setMotion(0, 0);
         s.hitball[static_cast<std::size_t>(number)] = 1;
         ++landed;
     }
     s.falldown = landed;
-    const int rowsComplete = std::min(landed, kLastFallingBall - 1) / 2;
-    if (engine::Entity* top = runtime.find(kind::kFalseTop))
-        top->setPosition(kStackTopRest.x, kStackTopRest.y - kRowHeight * rowsComplete);
+    if (engine::Entity* top = runtime.find(kind::kFalseTop)) {
+        const Point at = stackTopAt(tubeLayout(runtime.orientation()), rowsComplete(landed));
+        top->setPosition(at.x, at.y);
+    }
 }
 
 void emptyTube(engine::Runtime& runtime) {
     runtime.destroyAll(kind::kBs);
     resetTube(runtime.services().state);
-    if (engine::Entity* top = runtime.find(kind::kFalseTop))
-        top->setPosition(kStackTopRest.x, kStackTopRest.y);
+    if (engine::Entity* top = runtime.find(kind::kFalseTop)) {
+        const Point at = tubeLayout(runtime.orientation()).stackRest;
+        top->setPosition(at.x, at.y);
+    }
 }
 
 void resetTube(state::GameState& state) {

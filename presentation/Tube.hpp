@@ -15,19 +15,29 @@ struct GameState;
 
 namespace presentation {
 
-// Falls from the top of the tube at 8 pixels a frame and stops on the first frame it overlaps
-// the stack top, counting its landing once.
+// Falls from the top of the tube (rolls along the rail, upright) at kFallPerFrame pixels a frame
+// and stops on the first frame it overlaps the stack top, counting its landing once.
 class FallingBall final : public engine::Entity {
 public:
+    enum class Lane { Left, Right, Middle };
+
     explicit FallingBall(int number);
 
+    // Its lane and its place in the draw (1..19), which decide where it enters and rests.
+    void enter(Lane lane, int ordinal);
+    Lane lane() const { return lane_; }
     void onCreate() override;
     void onOverlap(engine::Entity& stackTop) override;
     void onDraw(platform::Canvas& canvas) override;
+    // As far along its way as it was, or at its rest once landed: the same ball in the tube of
+    // the new canvas.
+    void onReorient() override;
 
 private:
     int number_;
     std::string label_;
+    Lane lane_ = Lane::Left;
+    int ordinal_ = 1;
 };
 
 // The twentieth ball, shown big at the top of the tube; it never moves and never counts. It
@@ -42,6 +52,7 @@ public:
 
     void onUpdate() override { ++age_; }
     void onDraw(platform::Canvas& canvas) override;
+    void onReorient() override;
     // Its size against its place: 1 once it has settled.
     double scale() const;
 
@@ -55,7 +66,10 @@ class StackTop final : public engine::Entity {
 public:
     StackTop();
 
+    void onCreate() override;
     void onUpdate() override;
+    // Where the balls landed so far leave it in the tube of the new canvas.
+    void onReorient() override;
 };
 
 // Puts the ball of the accepted draw `number` into the tube: the 19th falls down the middle, the

@@ -49,7 +49,7 @@ struct Coin {
     double turn;
 };
 
-Coin coinNumber(int index, int countFrames) {
+Coin coinNumber(int index, int countFrames, const ShowLayout& at) {
     std::uint32_t seed = 2654435761u * static_cast<std::uint32_t>(index + 1);
     const auto next = [&seed] {
         seed ^= seed << 13;
@@ -57,7 +57,7 @@ Coin coinNumber(int index, int countFrames) {
         seed ^= seed << 5;
         return static_cast<double>(seed % 10000) / 10000.0;
     };
-    const double x = kCoinsLeft + (kCoinsRight - kCoinsLeft) * next();
+    const double x = at.coinsLeft + (at.coinsRight - at.coinsLeft) * next();
     const double start = std::max(1, countFrames - 20) * next();
     return {x, start, 2 + 3 * next(), 0.2 + 0.2 * next()};
 }
@@ -145,6 +145,7 @@ std::string WinShow::bannerText(double credits) const {
 }
 
 void WinShow::onDraw(platform::Canvas& canvas) {
+    const ShowLayout& at = showLayout(canvas.orientation());
     const theme::HudPalette& colours = theme::byStoredValue(state().theme).palette.hud;
     const double big = figures_.jackpot ? kJackpotScale : kBannerScale;
     const int sinceDone = counting() ? -1 : age_ - doneAt_;
@@ -158,7 +159,7 @@ void WinShow::onDraw(platform::Canvas& canvas) {
     if (light > 0) {
         const double breathe = 1 + 0.04 * std::sin(2 * std::numbers::pi * age_ / 120.0);
         canvas.drawSprite(
-            assets::sprite::sWinBurst, 0, kWinBanner.x, kWinBanner.y,
+            assets::sprite::sWinBurst, 0, at.winBanner.x, at.winBanner.y,
             {(figures_.jackpot ? 0.95 : 0.6) * light, (figures_.jackpot ? 1.35 : 0.75) * breathe});
     }
     if (figures_.jackpot)
@@ -166,7 +167,7 @@ void WinShow::onDraw(platform::Canvas& canvas) {
 
     // The plate: it pops up, pops again for the Surge, holds, then settles at the strip's end.
     double scale = big;
-    Point centre = kWinBanner;
+    Point centre = at.winBanner;
     bool settled = false;
     if (age_ < kPopFrames) {
         const double t = age_ / static_cast<double>(kPopFrames);
@@ -181,7 +182,7 @@ void WinShow::onDraw(platform::Canvas& canvas) {
             std::min(1.0, (sinceDone - settleFrom) / static_cast<double>(timeline_.settle));
         const double e = easeInOut(t);
         scale = big + (kSettledScale - big) * e;
-        centre = {kWinBanner.x + (kWinBannerSettled.x - kWinBanner.x) * e, kWinBanner.y};
+        centre = {at.winBanner.x + (at.winBannerSettled.x - at.winBanner.x) * e, at.winBanner.y};
         settled = t >= 1;
         if (!settled && t > 0) {
             canvas.drawSprite(assets::sprite::sWinPlate, 0, centre.x, centre.y, {1.0, scale});
@@ -212,17 +213,18 @@ void WinShow::onDraw(platform::Canvas& canvas) {
 }
 
 void WinShow::drawCoins(platform::Canvas& canvas) const {
+    const ShowLayout& at = showLayout(canvas.orientation());
     const int countEnd = timeline_.countEnd();
     const int spawnUntil = counting() ? countEnd : doneAt_;
     for (int i = 0; i < kCoinCount; ++i) {
-        const Coin coin = coinNumber(i, countEnd);
+        const Coin coin = coinNumber(i, countEnd, at);
         if (coin.startFrame >= spawnUntil)
             continue;
         const double t = age_ - coin.startFrame;
         if (t < 0)
             continue;
         const double y = -20 + coin.speed * t + 0.09 * t * t;
-        if (y > kCoinsGone)
+        if (y > at.coinsGone)
             continue;
         canvas.drawSprite(assets::sprite::sCoin, static_cast<int>(t * coin.turn), coin.x, y);
     }

@@ -13,7 +13,6 @@ namespace screens {
 namespace {
 
 constexpr std::string_view kNotice = "For amusement only: play money, no real wagers, no prizes";
-constexpr const TitleLayout& kLayout = kTitleLayout;
 
 } // namespace
 
@@ -29,18 +28,21 @@ void Controller::onScreenStart() {
 }
 
 void Controller::onTimer(int timer) {
-    if (timer == kRatingTimer)
-        runtime().create(kind::kMessageBox2, kLayout.ratingPrompt.x, kLayout.ratingPrompt.y);
+    if (timer == kRatingTimer) {
+        const Place at = titleLayout(runtime().orientation()).ratingPrompt;
+        runtime().create(kind::kMessageBox2, at.x, at.y);
+    }
 }
 
 void Controller::onDraw(platform::Canvas& canvas) {
     const theme::Theme& look = theme::byStoredValue(state().theme);
-    canvas.drawSprite(look.titleLogo, 0, kLayout.logo.x, kLayout.logo.y);
+    const TitleLayout& at = titleLayout(canvas.orientation());
+    canvas.drawSprite(look.titleLogo, 0, at.logo.x, at.logo.y);
     canvas.drawText(kNotice, platform::FontRole::Standard, look.palette.title.notice,
-                    platform::Align::Centre, kLayout.centreX, kLayout.noticeTop);
+                    platform::Align::Centre, at.centreX, at.noticeTop);
     if (!saveNotice_.empty())
         canvas.drawText(saveNotice_, platform::FontRole::Standard, look.palette.title.saveNotice,
-                        platform::Align::Centre, kLayout.centreX, kLayout.saveNoticeTop);
+                        platform::Align::Centre, at.centreX, at.saveNoticeTop);
 }
 
 } // namespace screens

@@ -24,6 +24,11 @@ inline constexpr const char* kHelpKeys =
     "KEYS:  SPACE/ENTER Start   B Bet One   X Bet Max   E Erase   Q Quick Pick   S Speed   "
     "A Autoplay#ARROWS move over the board   M Mark   ESC Back   F11 or ALT+ENTER Full Screen";
 
+// The same keys in the shorter lines of the upright canvas.
+inline constexpr const char* kHelpKeysInShortLines =
+    "KEYS:  SPACE/ENTER Start   B Bet One   X Bet Max#E Erase   Q Quick Pick   S Speed   "
+    "A Autoplay#ARROWS move over the board   M Mark   ESC Back#F11 or ALT+ENTER Full Screen";
+
 class ControllerHelp final : public engine::Entity {
 public:
     ControllerHelp() : engine::Entity(engine::Kind(kind::kControllerHelp)) {}

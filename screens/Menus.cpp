@@ -42,8 +42,8 @@ private:
     const char* wayOn_;
 };
 
-std::vector<engine::LayoutItem> titleLayout() {
-    const TitleLayout& at = kTitleLayout;
+std::vector<engine::LayoutItem> titlePlaces(platform::Orientation orientation) {
+    const TitleLayout& at = titleLayout(orientation);
     std::vector<engine::LayoutItem> layout = {
         {kind::kController, 0, 0},
         {kind::kTitleKeys, 0, 0},
@@ -53,7 +53,7 @@ std::vector<engine::LayoutItem> titleLayout() {
     const auto themes = theme::all();
     const double rowWidth = static_cast<double>(themes.size()) * at.themeSwitchWidth +
                             static_cast<double>(themes.size() - 1) * at.themeSwitchGap;
-    double left = (platform::kLogicalWidth - rowWidth) / 2;
+    double left = at.centreX - rowWidth / 2;
     for (const theme::Theme& look : themes) {
         layout.push_back({std::string(look.name), left, at.themeSwitchTop});
         left += at.themeSwitchWidth + at.themeSwitchGap;
@@ -64,6 +64,13 @@ std::vector<engine::LayoutItem> titleLayout() {
                                  {kind::kEffects, at.effects.x, at.effects.y},
                                  {kind::kMusic, at.music.x, at.music.y}});
     return layout;
+}
+
+std::vector<engine::LayoutItem> statsPlaces(const StatsLayout& at) {
+    return {{kind::kControllerStats, 0, 0},
+            {kind::kStatsKeys, 0, 0},
+            {kind::kReturn, at.back.x, at.back.y},
+            {kind::kGo, at.go.x, at.go.y}};
 }
 
 engine::Runtime::KindFactory screenButton(const char* kind, const char* sprite, const char* screen,
@@ -112,18 +119,17 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
     runtime.registerScreen(engine::ScreenDef{
         .name = kTitleScreen,
         .look = theme::Screen::Title,
-        .layout = titleLayout(),
+        .layout = titlePlaces(platform::Orientation::Landscape),
         // Ends the program, even while the rating prompt is up.
         .back = engine::BackKey::endProgram(),
+        .uprightLayout = titlePlaces(platform::Orientation::Upright),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kStatsScreen,
         .look = theme::Screen::Statistics,
-        .layout = {{kind::kControllerStats, 0, 0},
-                   {kind::kStatsKeys, 0, 0},
-                   {kind::kReturn, kStatsLayout.back.x, kStatsLayout.back.y},
-                   {kind::kGo, kStatsLayout.go.x, kStatsLayout.go.y}},
+        .layout = statsPlaces(kStatsLayout),
         .back = engine::BackKey::leaveFor(kTitleScreen),
+        .uprightLayout = statsPlaces(kUprightStatsLayout),
     });
     runtime.registerScreen(engine::ScreenDef{
         .name = kHelpScreen,
@@ -133,6 +139,8 @@ void registerScreens(engine::Runtime& runtime, const Links& links, const std::st
         .layout = {{kind::kControllerHelp, 0, 0},
                    {kind::kReturn, kHelpLayout.back.x, kHelpLayout.back.y}},
         .back = engine::BackKey::leaveFor(kTitleScreen),
+        .uprightLayout = {{kind::kControllerHelp, 0, 0},
+                          {kind::kReturn, kUprightHelpLayout.back.x, kUprightHelpLayout.back.y}},
     });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Canvas.hpp"
 #include "platform/Shell.hpp"
 #include "screens/Kinds.hpp"
+#include "screens/ScreenLayouts.hpp"
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
@@ -42,6 +43,15 @@ void RatingPrompt::onCreate() {
         runtime().destroyAll(kind);
     runtime().create(kind::kYesButton, x() - kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
     runtime().create(kind::kNoButton, x() + kButtonOffsetX, y() + kButtonOffsetY).setDepth(-21);
+}
+
+void RatingPrompt::onReorient() {
+    const Place at = titleLayout(runtime().orientation()).ratingPrompt;
+    setPosition(at.x, at.y);
+    if (engine::Entity* yes = runtime().find(kind::kYesButton))
+        yes->setPosition(at.x - kButtonOffsetX, at.y + kButtonOffsetY);
+    if (engine::Entity* no = runtime().find(kind::kNoButton))
+        no->setPosition(at.x + kButtonOffsetX, at.y + kButtonOffsetY);
 }
 
 void RatingPrompt::onDraw(platform::Canvas& canvas) {

@@ -22,6 +22,8 @@ public:
     // Takes the title's buttons away so that only the prompt can be answered.
     void onCreate() override;
     void onDraw(platform::Canvas& canvas) override;
+    // To its place on the new canvas, its YES and NO with it.
+    void onReorient() override;
 };
 
 // Opens the game's page in the running platform's app store, then restarts the title.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace screens {
 namespace {
@@ -23,8 +24,6 @@ using platform::FontRole;
 // The top of the welcome box's hint, below the box's centre: its capitals centre on the foot's
 // diamonds, 94 px below the centre.
 constexpr double kWelcomeHintTop = 83;
-
-constexpr const StatsLayout& kLayout = kStatsLayout;
 
 // `count` / (`of` + `alsoOf`) × 100, or nothing when there is nothing to divide by (only a
 // hand-edited file can have a count without games).
@@ -67,7 +66,8 @@ void ControllerStats::onScreenStart() {
     state::GameState& s = state();
     if (s.firstlaunch != 0)
         return;
-    runtime().create(kind::kMessageBox, kLayout.welcomeBox.x, kLayout.welcomeBox.y);
+    const Place at = statsLayout(runtime().orientation()).welcomeBox;
+    runtime().create(kind::kMessageBox, at.x, at.y);
     s.firstlaunch = 1;
     s.credit = 100;
     save().write(s, {state::SaveKey::firstlaunch, state::SaveKey::credit});
@@ -78,34 +78,37 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
     const theme::StatisticsPalette& colours = theme::byStoredValue(s.theme).palette.statistics;
     const platform::Color label = colours.label;
     const platform::Color value = colours.value;
-    canvas.drawText("STATISTICS", FontRole::Large, colours.heading, Align::Centre, kLayout.centreX,
-                    kLayout.headingTop);
-    canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, kLayout.centreX,
-                    kLayout.creditLabelTop);
-    canvas.drawText(dollars(s.credit, kBalanceRoom), kBalanceRoom.role, value, kBalanceRoom.align,
-                    kBalanceRoom.x(), kLayout.creditTop);
+    const StatsLayout& at = statsLayout(canvas.orientation());
+    const engine::FigureRoom& balanceRoom = at.balance;
+    const engine::FigureRoom& leftRoom = at.leftValue;
+    const engine::FigureRoom& rightRoom = at.rightValue;
+    canvas.drawText("STATISTICS", FontRole::Large, colours.heading, Align::Centre, at.centreX,
+                    at.headingTop);
+    canvas.drawText("CURRENT CREDIT", FontRole::Standard, value, Align::Centre, at.centreX,
+                    at.creditLabelTop);
+    canvas.drawText(dollars(s.credit, balanceRoom), balanceRoom.role, value, balanceRoom.align,
+                    balanceRoom.x(), at.creditTop);
 
     const double tenSpotLosses = s.ball10losses();
     const auto ofGames = [&](double count) { return percentOf(count, s.wins, s.losses); };
     const auto ofTenSpotGames = [&](double count) { return percentOf(count, s.ball10games); };
     const auto tenSpotShare = [&](double count) {
-        return share(ofTenSpotGames(count), count > 0, kRightValueRoom);
+        return share(ofTenSpotGames(count), count > 0, rightRoom);
     };
-    const auto left = [](double amount) { return dollars(amount, kLeftValueRoom); };
-    const auto count = [](double number) {
-        return engine::numberFigure(number, kRightValueRoom.characters);
+    const auto left = [&](double amount) { return dollars(amount, leftRoom); };
+    const auto count = [&](double number) {
+        return engine::numberFigure(number, rightRoom.characters);
     };
     const Row rows[] = {
-        {"WIN/LOSS:", left(s.overall), dollars(s.bonuscredits, kRightValueRoom), ":BONUS WINNINGS"},
-        {"WIN PERCENT:", share(ofGames(s.wins), s.wins > 0, kLeftValueRoom),
-         share(ofGames(s.bonuswins), s.bonuswins > 0, kRightValueRoom), ":BONUS PERCENT"},
+        {"WIN/LOSS:", left(s.overall), dollars(s.bonuscredits, rightRoom), ":BONUS WINNINGS"},
+        {"WIN PERCENT:", share(ofGames(s.wins), s.wins > 0, leftRoom),
+         share(ofGames(s.bonuswins), s.bonuswins > 0, rightRoom), ":BONUS PERCENT"},
         {"BEST JACKPOT:", left(s.bestwin), count(s.bonuslosses), ":BONUS LOSSES"},
-        {"ZERO HITS:", share(ofGames(s.zerohits), s.zerohits > 0, kLeftValueRoom), count(s.bonus4),
+        {"ZERO HITS:", share(ofGames(s.zerohits), s.zerohits > 0, leftRoom), count(s.bonus4),
          ":BONUS WINS 4X"},
         {nullptr, {}, {}, nullptr},
         {"2 SPOT W/L: ", left(s.ball2),
-         share(ofTenSpotGames(tenSpotLosses), s.ball10games > 0 && tenSpotLosses > 0,
-               kRightValueRoom),
+         share(ofTenSpotGames(tenSpotLosses), s.ball10games > 0 && tenSpotLosses > 0, rightRoom),
          ":MARK 10 NO WIN"},
         {"3 SPOT W/L: ", left(s.ball3), tenSpotShare(s.ball10h0), ":MARK 10 HIT 0"},
         {"4 SPOT W/L: ", left(s.ball4), tenSpotShare(s.ball10h4), ":MARK 10 HIT 4"},
@@ -116,19 +119,26 @@ void ControllerStats::onDraw(platform::Canvas& canvas) {
         {"9 SPOT W/L: ", left(s.ball9), tenSpotShare(s.ball10h9), ":MARK 10 HIT 9"},
         {"10 SPOT W/L: ", left(s.ball10), tenSpotShare(s.ball10h10), ":MARK 10 HIT 10"},
     };
-    double top = kLayout.firstRowTop;
+    double top = at.firstRowTop;
     for (const Row& row : rows) {
         if (row.leftLabel != nullptr) {
-            canvas.drawText(row.leftLabel, FontRole::Standard, label, Align::Left,
-                            kLayout.leftLabelX, top);
-            canvas.drawText(row.leftValue, kLeftValueRoom.role, value, kLeftValueRoom.align,
-                            kLeftValueRoom.x(), top);
-            canvas.drawText(row.rightValue, kRightValueRoom.role, value, kRightValueRoom.align,
-                            kRightValueRoom.x(), top);
-            canvas.drawText(row.rightLabel, FontRole::Standard, label, Align::Right,
-                            kLayout.rightLabelX, top);
+            canvas.drawText(row.leftLabel, FontRole::Standard, label, Align::Left, at.leftLabelX,
+                            top);
+            canvas.drawText(row.leftValue, leftRoom.role, value, leftRoom.align, leftRoom.x(), top);
+            const double rightTop = top + at.rightHalfDrop;
+            canvas.drawText(row.rightValue, rightRoom.role, value, rightRoom.align, rightRoom.x(),
+                            rightTop);
+            if (at.sideBySide) {
+                canvas.drawText(row.rightLabel, FontRole::Standard, label, Align::Right,
+                                at.rightLabelX, rightTop);
+            } else {
+                // Read as the left half is: the label first, its colon after it.
+                const std::string_view text = row.rightLabel;
+                canvas.drawText(std::string(text.substr(text.starts_with(':') ? 1 : 0)) + ":",
+                                FontRole::Standard, label, Align::Left, at.rightLabelX, rightTop);
+            }
         }
-        top += kLayout.rowSpacing;
+        top += at.rowSpacing;
     }
 }
 
@@ -136,17 +146,21 @@ WelcomeBox::WelcomeBox() : engine::Entity(engine::Kind(kind::kMessageBox)) { set
 
 void WelcomeBox::onCreate() { setSprite(theme::byStoredValue(state().theme).panels.welcome); }
 
+void WelcomeBox::onReorient() {
+    const Place at = statsLayout(runtime().orientation()).welcomeBox;
+    setPosition(at.x, at.y);
+}
+
 void WelcomeBox::onDraw(platform::Canvas& canvas) {
     engine::Entity::onDraw(canvas);
     const theme::DialogPalette& colours = theme::byStoredValue(state().theme).palette.dialog;
-    canvas.drawText(kWelcomeHeading, FontRole::Standard, colours.heading, Align::Centre,
-                    kLayout.centreX, y() - 120);
-    canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, kLayout.centreX,
-                    y() - 88);
+    canvas.drawText(kWelcomeHeading, FontRole::Standard, colours.heading, Align::Centre, x(),
+                    y() - 120);
+    canvas.drawText(kWelcomeText, FontRole::Standard, colours.text, Align::Centre, x(), y() - 88);
     // A press anywhere on the box closes it: the hint says so in the word for the player's pointer.
     const std::string hint =
         std::string(platform::pressWord(runtime().services().input)) + " TO CONTINUE";
-    canvas.drawText(hint, FontRole::SmallBanner, colours.hint, Align::Centre, kLayout.centreX,
+    canvas.drawText(hint, FontRole::SmallBanner, colours.hint, Align::Centre, x(),
                     y() + kWelcomeHintTop);
 }
 

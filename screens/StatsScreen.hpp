@@ -33,6 +33,7 @@ public:
     WelcomeBox();
 
     void onCreate() override;
+    void onReorient() override;
     void onPress() override { destroy(); }
     bool handlesPresses() const override { return true; }
     void onDraw(platform::Canvas& canvas) override;

@@ -31,12 +31,15 @@ struct Decoration {
     double animationSpeed; // sprite frames per game frame, looping
     double x;              // where the sprite's origin lands, in logical pixels
     double y;
+    double uprightX; // and on the upright canvas
+    double uprightY;
 };
 
 // An entry leaves out only what its screen does not have: sprite variants and decorations. The
 // build refuses an entry that leaves out anything else.
 struct ScreenLook {
-    std::string_view background; // drawn first, over the whole canvas
+    std::string_view background;        // drawn first, over the whole canvas
+    std::string_view uprightBackground; // the same, on the upright canvas
     std::vector<SpriteVariant> sprites = {};
     std::vector<Decoration> decorations = {};
 };

@@ -30,6 +30,16 @@ public:
     void fillRect(double x, double y, double width, double height, Color colour) override;
     void endFrame() override;
 
+    // The window the canvas is shown in, which decides the canvas that fits (1024x640 unless
+    // a test turns or resizes it).
+    void setWindowSize(double width, double height) {
+        windowWidth_ = width;
+        windowHeight_ = height;
+    }
+    Orientation fittingOrientation() const override {
+        return platform::fittingOrientation(windowWidth_, windowHeight_);
+    }
+
     // What the last finished frame drew, in drawing order.
     const std::vector<DrawCall>& lastFrame() const { return lastFrame_; }
     long framesDrawn() const { return framesDrawn_; }
@@ -38,6 +48,8 @@ private:
     std::vector<DrawCall> building_;
     std::vector<DrawCall> lastFrame_;
     long framesDrawn_ = 0;
+    double windowWidth_ = kLogicalWidth;
+    double windowHeight_ = kLogicalHeight;
 };
 
 } // namespace platform

@@ -254,18 +254,13 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     if (canvas->keeping_ == FrameKeeping::Automatic ||
         (canvas->keeping_ == FrameKeeping::InWindow && !software))
         canvas->keeping_ = software ? FrameKeeping::InWindow : FrameKeeping::InLayer;
-    SDL_RenderSetLogicalSize(canvas->renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_RenderSetLogicalSize(canvas->renderer_, canvas->size().width, canvas->size().height);
     SDL_RenderSetIntegerScale(canvas->renderer_, SDL_FALSE);
 #ifndef __EMSCRIPTEN__
     setLargestWindowSize(canvas->window_, canvas->renderer_, info);
 #endif
-    // The layer, at the raster scale, must fit in one texture.
-    if (info.max_texture_width > 0)
-        canvas->maxRasterScale_ = std::min(
-            canvas->maxRasterScale_, static_cast<double>(info.max_texture_width) / kLogicalWidth);
-    if (info.max_texture_height > 0)
-        canvas->maxRasterScale_ = std::min(
-            canvas->maxRasterScale_, static_cast<double>(info.max_texture_height) / kLogicalHeight);
+    canvas->maxTextureWidth_ = info.max_texture_width;
+    canvas->maxTextureHeight_ = info.max_texture_height;
 
     canvas->sprites_ = std::make_unique<SpriteTextures>(
         canvas->renderer_, joinPath(canvas->assetDir_, "sprites"), info.max_texture_width,
@@ -373,8 +368,16 @@ void SdlCanvas::updateScale() {
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
         return; // minimised: keep what we have
-    const double scale = std::min(static_cast<double>(width) / kLogicalWidth,
-                                  static_cast<double>(height) / kLogicalHeight);
+    const CanvasSize canvas = size();
+    const double scale = std::min(static_cast<double>(width) / canvas.width,
+                                  static_cast<double>(height) / canvas.height);
+    // The layer, at the raster scale, must fit in one texture.
+    double largest = kMaxRasterScale;
+    if (maxTextureWidth_ > 0)
+        largest = std::min(largest, static_cast<double>(maxTextureWidth_) / canvas.width);
+    if (maxTextureHeight_ > 0)
+        largest = std::min(largest, static_cast<double>(maxTextureHeight_) / canvas.height);
+    maxRasterScale_ = largest;
     const double rasterScale = std::min(scale, maxRasterScale_);
     const bool lost = texturesLost_.exchange(false);
     // The old scale's rasters go as soon as the scale changes, so two sets are never held.
@@ -396,6 +399,26 @@ void SdlCanvas::updateScale() {
         SDL_DestroyTexture(layer_);
         layer_ = nullptr;
     }
+}
+
+Orientation SdlCanvas::fittingOrientation() const {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0)
+        return orientation(); // minimised: the canvas stays as it is
+    return platform::fittingOrientation(width, height);
+}
+
+void SdlCanvas::setOrientation(Orientation orientation) {
+    if (orientation == this->orientation())
+        return;
+    Canvas::setOrientation(orientation);
+    // Nothing kept is of this canvas: the next frame is drawn whole, at the new letterbox's
+    // scale, and pointer events are mapped onto the new canvas.
+    SDL_RenderSetLogicalSize(renderer_, size().width, size().height);
+    forgetSettledLayer();
+    kept_ = false;
+    updateScale();
 }
 
 void SdlCanvas::beginFrame() {
@@ -444,7 +467,7 @@ void SdlCanvas::endFrame() {
             }
 #endif
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
-            whole = changed_.size() > 0.5 * kLogicalWidth * kLogicalHeight;
+            whole = changed_.size() > 0.5 * size().width * size().height;
         }
         startDrawingOnTarget();
         // After a frame drawn afresh nothing has settled; after one that changed much the
@@ -522,9 +545,10 @@ bool SdlCanvas::prepareTarget() {
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     // The canvas in the window, in output pixels.
-    const int width = std::min(outputWidth, static_cast<int>(std::lround(kLogicalWidth * scale_)));
+    const CanvasSize canvas = size();
+    const int width = std::min(outputWidth, static_cast<int>(std::lround(canvas.width * scale_)));
     const int height =
-        std::min(outputHeight, static_cast<int>(std::lround(kLogicalHeight * scale_)));
+        std::min(outputHeight, static_cast<int>(std::lround(canvas.height * scale_)));
     if (width <= 0 || height <= 0)
         return false;
     if (outputWidth != outputWidth_ || outputHeight != outputHeight_) {
@@ -543,9 +567,9 @@ bool SdlCanvas::prepareTarget() {
     // over the window's canvas.
     const bool stretched = rasterScale_ < scale_;
     const int layerWidth =
-        stretched ? static_cast<int>(std::lround(kLogicalWidth * rasterScale_)) : width;
+        stretched ? static_cast<int>(std::lround(canvas.width * rasterScale_)) : width;
     const int layerHeight =
-        stretched ? static_cast<int>(std::lround(kLogicalHeight * rasterScale_)) : height;
+        stretched ? static_cast<int>(std::lround(canvas.height * rasterScale_)) : height;
     if (layer_ == nullptr || layerWidth != canvasWidth_ || layerHeight != canvasHeight_) {
         if (layer_ != nullptr)
             SDL_DestroyTexture(layer_);
@@ -623,11 +647,11 @@ void SdlCanvas::finishDrawingOnTarget() {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
             SDL_RenderClear(renderer_);
         }
-        const SDL_Rect whole{0, 0, kLogicalWidth, kLogicalHeight};
+        const SDL_Rect whole{0, 0, size().width, size().height};
         SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
         return;
     }
-    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_RenderSetLogicalSize(renderer_, size().width, size().height);
 }
 
 void SdlCanvas::redrawEverything() {
@@ -1096,9 +1120,16 @@ bool endsWith(std::string_view name, std::string_view end) {
     return name.size() >= end.size() && name.substr(name.size() - end.size()) == end;
 }
 
+// `name` without the "Upright" that names the upright canvas's backgrounds.
+std::string_view lookName(std::string_view name) {
+    constexpr std::string_view kUpright = "Upright";
+    return endsWith(name, kUpright) ? name.substr(0, name.size() - kUpright.size()) : name;
+}
+
 // Whether `name` is a sprite of the other theme's look than the one on screen: the Horror look's
 // sprites end in "Horror", the Classic look's in "Classic" or have a "Horror" twin.
 bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteManifest& manifest) {
+    name = lookName(name);
     if (!horrorOnScreen)
         return endsWith(name, "Horror");
     return endsWith(name, "Classic") || manifest.find(std::string(name) + "Horror") != nullptr;
@@ -1114,7 +1145,7 @@ bool SdlCanvas::rasteriseAhead() {
     for (const Command& command : lastCommands_) {
         const std::string_view name = recorded(command, lastTextArena_);
         if (command.kind == Command::Kind::Sprite && name.substr(0, 2) == "bg" &&
-            endsWith(name, "Horror"))
+            endsWith(lookName(name), "Horror"))
             horrorOnScreen = true;
     }
     // The passes: this look's backgrounds, its other sprites, its backgrounds made textures (the
@@ -1126,6 +1157,10 @@ bool SdlCanvas::rasteriseAhead() {
             const SpriteInfo& sprite = sprites[aheadNext_++];
             const bool otherLook = ofTheOtherLook(sprite.name, horrorOnScreen, manifest_);
             const bool background = sprite.name.substr(0, 2) == "bg";
+            // The other canvas's backgrounds wait until the window turns: its scale differs.
+            if (background &&
+                (lookName(sprite.name) != sprite.name) != (orientation() == Orientation::Upright))
+                continue;
             const auto pass = static_cast<Pass>(aheadPass_);
             if (otherLook != (pass >= OtherBackgrounds) ||
                 background != (pass != Others && pass != OtherOthers))
@@ -1143,9 +1178,8 @@ bool SdlCanvas::rasteriseAhead() {
 }
 
 bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
-    SDL_Texture* target =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                          kLogicalWidth, kLogicalHeight);
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888,
+                                            SDL_TEXTUREACCESS_TARGET, size().width, size().height);
     if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
         error = std::string("screenshot: no render target: ") + SDL_GetError();
         if (target != nullptr)
@@ -1167,8 +1201,8 @@ bool SdlCanvas::saveScreenshot(const std::string& path, std::string& error) {
     // The frame being drawn, or else the last one shown.
     for (const Command& command : frameOpen_ ? commands_ : lastCommands_)
         replay(command, frameOpen_ ? textArena_ : lastTextArena_);
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormat(0, size().width, size().height, 32, SDL_PIXELFORMAT_RGBA32);
     bool saved = false;
     if (picture != nullptr && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
                                                    picture->pixels, picture->pitch) == 0) {

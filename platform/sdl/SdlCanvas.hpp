@@ -1,5 +1,5 @@
-// The Canvas on SDL: a letterboxed 1024x640 window, SVG sprites and outlined text kept sharp at
-// any window size and pixel density.
+// The Canvas on SDL: a letterboxed window on the landscape or the upright canvas, SVG sprites and
+// outlined text kept sharp at any window size and pixel density.
 #pragma once
 
 #include "platform/Canvas.hpp"
@@ -87,6 +87,11 @@ public:
                   double y) override;
     void fillRect(double x, double y, double width, double height, Color colour) override;
     void endFrame() override;
+    // By the renderer's output: the window's pixels.
+    Orientation fittingOrientation() const override;
+    // The next frame is drawn whole on the new canvas, letterboxed afresh; the rasters stay
+    // when the scale stays.
+    void setOrientation(Orientation orientation) override;
 
     // Rasterises every sprite of the manifest now, at the current scale. Returns false and
     // names the first sprite file that could not be read in `error`; the others still load.
@@ -98,7 +103,7 @@ public:
     bool rasteriseAhead();
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
-    // shown, as a 1024x640 PNG of the logical canvas,
+    // shown, as a PNG of the logical canvas (1024x640, or 640x1280 upright),
     // drawn afresh at one pixel per logical pixel: the same picture whatever the window's size.
     // Returns false with a message in `error` on failure.
     bool saveScreenshot(const std::string& path, std::string& error);
@@ -224,7 +229,9 @@ private:
     std::unique_ptr<TextTextures> texts_;
     double scale_ = 1.0;
     double rasterScale_ = 1.0;
-    double maxRasterScale_ = kMaxRasterScale;
+    double maxRasterScale_ = kMaxRasterScale; // for the canvas in use, within the largest texture
+    int maxTextureWidth_ = 0;                 // the renderer's; 0 when it names none
+    int maxTextureHeight_ = 0;
     // Pixels per logical pixel of what is drawn on: the window (the output scale), or the layer
     // (the raster scale).
     double drawScale_ = 1.0;

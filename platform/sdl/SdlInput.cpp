@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #ifdef __EMSCRIPTEN__
@@ -20,8 +21,19 @@ bool isBackKey(SDL_Scancode key) {
            key == SDL_SCANCODE_AC_BACK;
 }
 
-bool insideCanvas(int x, int y) {
-    return x >= 0 && x < kLogicalWidth && y >= 0 && y < kLogicalHeight;
+// Inside the logical canvas of the window's renderer (which one follows the window's shape).
+bool insideCanvas(std::uint32_t windowId, int x, int y) {
+    int width = kLogicalWidth;
+    int height = kLogicalHeight;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+        if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+            SDL_RenderGetLogicalSize(renderer, &width, &height);
+            if (width <= 0 || height <= 0) {
+                width = kLogicalWidth;
+                height = kLogicalHeight;
+            }
+        }
+    return x >= 0 && x < width && y >= 0 && y < height;
 }
 
 bool isPress(const SDL_Event& event) {
@@ -205,7 +217,7 @@ void SdlInput::poll(std::vector<InputEvent>& out) {
                 quit = true;
             } else if (isPress(event) && presses < kPressesPerPoll) {
                 ++presses;
-                if (insideCanvas(event.button.x, event.button.y))
+                if (insideCanvas(event.button.windowID, event.button.x, event.button.y))
                     out.push_back({InputEvent::Type::Press, static_cast<double>(event.button.x),
                                    static_cast<double>(event.button.y)});
             } else if (isDrag(event) && drags < kDragsPerPoll) {

@@ -44,7 +44,8 @@ std::unique_ptr<SdlSystem> SdlSystem::start(std::string& error) {
     printWarningsOfEveryCategory();
     // The back button reaches the game as a key instead of closing the activity.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    // A phone turns freely: held upright the game lays itself out on its upright canvas.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight Portrait PortraitUpsideDown");
     // Windows reports real pixels and scales the window by the display's DPI.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "1");

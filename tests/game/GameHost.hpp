@@ -68,6 +68,9 @@ public:
     void pressKey(platform::Key key);
     void dismissMessage();
 
+    // The window the game is shown in takes this shape (a phone turned, a window resized): the
+    // canvas that fits it is used from the next frame.
+    void shapeWindow(double width, double height) { canvas_.setWindowSize(width, height); }
     void step(int frames = 1);
     // Steps until `done` holds, at most `maxFrames` frames; true when it held.
     bool stepUntil(const std::function<bool()>& done, int maxFrames);

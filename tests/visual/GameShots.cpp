@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -55,9 +56,8 @@ std::optional<Setup> parseArguments(int argc, char* argv[]) {
 struct Shooter {
     const Setup& setup;
     const app::LoadedAssets& assets;
-    platform::sdl::SdlCanvas& canvas;
 
-    bool shoot(const visual_tests::Scene& scene) {
+    bool shoot(const visual_tests::Scene& scene, platform::sdl::SdlCanvas& canvas) {
         testing_support::TempFolder saves;
         std::ofstream(saves.path() / "savedata.ini") << "[prefs]\ntheme=" << scene.theme << "\n"
                                                      << scene.saveFile;
@@ -148,13 +148,27 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    auto canvas = platform::sdl::SdlCanvas::create(setup->assets, assets->sprites, error);
-    if (!canvas) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    // A window of the upright canvas's shape for the upright scenes, the landscape one's else:
+    // one canvas at a time, made again when the next scene wants the other.
+    std::unique_ptr<platform::sdl::SdlCanvas> canvas;
+    bool canvasUpright = false;
+    const auto canvasFor = [&](bool upright) -> platform::sdl::SdlCanvas* {
+        if (canvas && canvasUpright == upright)
+            return canvas.get();
+        canvas.reset();
+        platform::sdl::CanvasOptions options;
+        const platform::CanvasSize size = platform::canvasSize(
+            upright ? platform::Orientation::Upright : platform::Orientation::Landscape);
+        options.windowWidth = size.width;
+        options.windowHeight = size.height;
+        canvas = platform::sdl::SdlCanvas::create(setup->assets, assets->sprites, error, options);
+        canvasUpright = upright;
+        if (!canvas)
+            std::fprintf(stderr, "%s\n", error.c_str());
+        return canvas.get();
+    };
     std::filesystem::create_directories(setup->out);
-    Shooter shooter{*setup, *assets, *canvas};
+    Shooter shooter{*setup, *assets};
     const std::vector<visual_tests::Scene> scenes = visual_tests::allScenes();
     int failures = 0;
     int shot = 0;
@@ -162,7 +176,10 @@ int main(int argc, char* argv[]) {
         if (!setup->only.empty() && scene.name != setup->only)
             continue;
         ++shot;
-        if (!shooter.shoot(scene))
+        platform::sdl::SdlCanvas* drawn = canvasFor(scene.upright);
+        if (drawn == nullptr)
+            return 1;
+        if (!shooter.shoot(scene, *drawn))
             ++failures;
     }
     if (!setup->references.empty() && setup->only.empty() &&

@@ -2,6 +2,7 @@
 
 #include "play/AutoChooser.hpp"
 #include "play/Round.hpp"
+#include "presentation/GameScreenLayout.hpp"
 #include "presentation/WinShow.hpp"
 #include "support/DrawPrediction.hpp"
 
@@ -178,7 +179,9 @@ std::vector<Scene> themed(int theme) {
     add("game-history", "", [](SceneDriver& d) { openHistoryAfterGames(d); });
     add("game-history-numbers", "", [](SceneDriver& d) {
         openHistoryAfterGames(d);
-        d.pressAt(750, 117); // NUMBERS
+        const presentation::HistoryPanelLayout& at =
+            presentation::historyPanelLayout(d.game().runtime().orientation());
+        d.pressAt(at.tabLefts[1] + at.tabWidth / 2, at.tabTop + at.tabHeight / 2); // NUMBERS
         d.step(2);
     });
     if (theme == 1) {
@@ -240,6 +243,21 @@ std::vector<Scene> allScenes() {
     std::vector<Scene> scenes = themed(1);
     for (Scene& scene : themed(2))
         scenes.push_back(std::move(scene));
+    // The same moments held upright, for every screen and the panels over the game.
+    const std::string uprightOnes[] = {
+        "title",          "title-rating-prompt", "stats-welcome",       "stats-record",
+        "help",           "game-before-bet",     "game-marked",         "game-draw-speed1",
+        "game-full-tube", "game-surge-win",      "game-low-credit",     "game-odds",
+        "game-history",   "game-auto-chooser",   "game-history-numbers"};
+    const std::size_t landscape = scenes.size();
+    for (std::size_t i = 0; i < landscape; ++i)
+        for (const std::string& name : uprightOnes)
+            if (scenes[i].name == name + "-classic" || scenes[i].name == name + "-horror") {
+                Scene upright = scenes[i];
+                upright.name = "upright-" + upright.name;
+                upright.upright = true;
+                scenes.push_back(std::move(upright));
+            }
     return scenes;
 }
 

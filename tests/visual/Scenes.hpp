@@ -18,7 +18,7 @@ public:
 
     void press(const std::string& kind);
     void pressSpot(int number);
-    // A press at a point of the 1024x640 screen, then a frame.
+    // A press at a point of the canvas in use, then a frame.
     void pressAt(double x, double y);
     void dismissMessage();
     void step(int frames = 1);
@@ -38,6 +38,7 @@ struct Scene {
     int theme = 1;        // 1 Classic, 2 Horror
     std::string saveFile; // savedata.ini lines besides the theme, in place before start-up
     std::function<void(SceneDriver&)> script;
+    bool upright = false; // drawn on the upright canvas, in a window of its shape
 };
 
 std::vector<Scene> allScenes();

@@ -180,3 +180,11 @@ def tube_area():
     svg = Svg(116, 548, "The tube's press area: fully transparent (tools/art/autoplay.py)")
     svg.add(rect(0, 0, 116, 548, fill="#000000", fill_opacity=0))
     return svg
+
+
+def tube_area_upright():
+    """Nothing to see: the rail, upright, only lends its box to a press that asks for the
+    result."""
+    svg = Svg(640, 100, "The rail's press area: fully transparent (tools/art/autoplay.py)")
+    svg.add(rect(0, 0, 640, 100, fill="#000000", fill_opacity=0))
+    return svg

@@ -186,3 +186,10 @@ def false_top():
     svg = Svg(206, 8, "The tube's stack top: fully transparent (tools/art/board.py)")
     svg.add(rect(0, 0, 206, 8, fill="#000000", fill_opacity=0))
     return svg
+
+
+def false_top_upright():
+    """Nothing to see: the rail's stack top, upright, only lends its box to the landing test."""
+    svg = Svg(8, 100, "The rail's stack top: fully transparent (tools/art/board.py)")
+    svg.add(rect(0, 0, 8, 100, fill="#000000", fill_opacity=0))
+    return svg

@@ -29,6 +29,7 @@ import sound_buttons  # noqa: E402
 import surge  # noqa: E402
 import title_backgrounds  # noqa: E402
 import title_logos  # noqa: E402
+import upright_backgrounds  # noqa: E402
 
 SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites")
 
@@ -115,6 +116,17 @@ ART = {
     "sOddsPanel": autoplay.odds_panel,
     "sOddsPanelHorror": autoplay.odds_panel_horror,
     "sTubeArea": autoplay.tube_area,
+    # The upright canvas: the rail's stack top and press area, and every screen's background.
+    "sFalseTopUpright": board.false_top_upright,
+    "sTubeAreaUpright": autoplay.tube_area_upright,
+    "bgClassicRoomClassicUpright": upright_backgrounds.game_classic,
+    "bgClassicRoomHorrorUpright": upright_backgrounds.game_horror,
+    "bgGameStartClassicUpright": upright_backgrounds.title_classic,
+    "bgGameStartHorrorUpright": upright_backgrounds.title_horror,
+    "bgStatsRoomClassicUpright": upright_backgrounds.stats_classic,
+    "bgStatsRoomHorrorUpright": upright_backgrounds.stats_horror,
+    "bgHelpRoomClassicUpright": upright_backgrounds.help_classic,
+    "bgHelpRoomHorrorUpright": upright_backgrounds.help_horror,
 }
 
 if __name__ == "__main__":

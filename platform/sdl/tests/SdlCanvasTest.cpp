@@ -623,6 +623,69 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
     }
 }
 
+TEST_F(SdlCanvasTest, KeptFramesStayTrueAsTheWindowTurnsBetweenTheTwoCanvases) {
+    std::string error;
+    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+    ASSERT_TRUE(manifest) << error;
+    platform::sdl::CanvasOptions wholeFrames;
+    wholeFrames.vsync = false;
+    wholeFrames.keepFrames = platform::sdl::FrameKeeping::Off;
+    auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
+    ASSERT_NE(reference, nullptr) << error;
+    platform::sdl::CanvasOptions inLayer;
+    inLayer.vsync = false;
+    inLayer.keepFrames = platform::sdl::FrameKeeping::InLayer;
+    auto layered = SdlCanvas::create(assetDir(), *manifest, error, inLayer);
+    ASSERT_NE(layered, nullptr) << error;
+    SdlCanvas* const canvases[] = {canvas_.get(), layered.get(), reference.get()};
+    const struct {
+        SDL_Point window;
+        platform::Orientation fits;
+    } turns[] = {{{1024, 640}, platform::Orientation::Landscape},
+                 {{700, 1200}, platform::Orientation::Upright},
+                 {{1200, 700}, platform::Orientation::Landscape},
+                 {{800, 1280}, platform::Orientation::Upright}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(std::to_string(turn.window.x) + "x" + std::to_string(turn.window.y));
+        for (SdlCanvas* canvas : canvases)
+            SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), turn.window.x,
+                              turn.window.y);
+        // Long enough for what stands still to settle on each canvas.
+        for (int frame = 0; frame < 12; ++frame) {
+            for (SdlCanvas* canvas : canvases) {
+                // As the game does between two frames.
+                canvas->setOrientation(canvas->fittingOrientation());
+                ASSERT_EQ(canvas->orientation(), turn.fits);
+                canvas->beginFrame();
+                canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0});
+                canvas->drawSprite("sStrip", frame % 2, 40.0 + 8 * frame, 300, {1.0, 1.0});
+                canvas->drawSprite("sStrip", 0, 500, 600);
+                canvas->fillRect(0, canvas->size().height - 40, canvas->size().width, 40,
+                                 Color{0, 0, 255, 255});
+                canvas->endFrame();
+            }
+            const std::vector<Uint32> whole = shownPixels(*reference);
+            for (SdlCanvas* keeper : {canvas_.get(), layered.get()}) {
+                const std::vector<Uint32> kept = shownPixels(*keeper);
+                ASSERT_EQ(kept.size(), whole.size());
+                std::size_t different = 0;
+                for (std::size_t i = 0; i < kept.size(); ++i)
+                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
+                ASSERT_EQ(different, 0u)
+                    << "frame " << frame
+                    << (keeper == layered.get() ? ", in a layer" : ", in the window");
+            }
+        }
+    }
+    std::string saved;
+    ASSERT_TRUE(canvas_->saveScreenshot((tempPath() / "upright.png").string(), saved)) << saved;
+    SDL_Surface* picture = IMG_Load((tempPath() / "upright.png").string().c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, platform::kUprightWidth);
+    EXPECT_EQ(picture->h, platform::kUprightHeight);
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
     // What stands still for a while is kept apart and copied into the areas that change. Here a
     // glow pulses under a label that never changes, a ball falls under a lid, a mark changes

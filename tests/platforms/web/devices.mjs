@@ -10,8 +10,9 @@ import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from './serve.mjs';
-import { gameRuns, kBetOne, kClassic, kGo, kHelp, kHorror, kPlay, kStart,
-         kWelcomeOk, pagePoint, saveFile, spotCentre, startGame, storageSettled } from './game-page.mjs';
+import { canvasFor, gamesCounted, gameRuns, kBack, kBetOne, kClassic, kGo, kHelp, kHome, kHorror,
+         kPlay, kSaveFile, kStart, kUpright, kWelcomeOk, pagePoint, saveFile, spotCentre, startGame,
+         storageSettled } from './game-page.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
 if (!siteArg || !outArg) {
@@ -174,6 +175,57 @@ async function playDevice(device) {
     await tap(was === 2 ? kHorror : kClassic, 600);
     return now !== was && (await theme()) === was;
   };
+  // A finger put down on spot `spots[0]`, drawn through the others in small moves a few frames
+  // apart, and lifted.
+  const drag = async (spots) => {
+    const touch = async (type, point) => {
+      await cdp.send('Input.dispatchTouchEvent',
+                     { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
+      await page.waitForTimeout(type === 'touchMove' ? 20 : 120);
+    };
+    const points = await Promise.all(spots.map((k) => pagePoint(page, spotCentre(k))));
+    await touch('touchStart', points[0]);
+    for (let i = 1; i < points.length; ++i)
+      for (let step = 1; step <= 4; ++step)
+        await touch('touchMove', [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * step / 4,
+                                  points[i - 1][1] + (points[i][1] - points[i - 1][1]) * step / 4]);
+    await touch('touchEnd');
+  };
+  // Held upright the game is laid out on its upright canvas: a whole game by touch on it, two
+  // numbers marked by taps and five by a drag along a row, drawn to its settlement, then the
+  // statistics and their BACK.
+  const playUpright = async () => {
+    const before = await saveFile(page);
+    await tap(kBetOne, 300);
+    await tap(kBetOne, 300);
+    for (const k of [3, 18]) await tap(spotCentre(k), 250);
+    await drag([41, 42, 43, 44, 45]);
+    await page.waitForTimeout(300);
+    await shot('game-marked-classic');
+    await tap(kStart, 500);
+    const settled = await gamesCounted(page, 1).then(() => true, () => false);
+    await page.waitForTimeout(2500); // the result's show
+    await shot('game-settled-classic');
+    const played = await page.evaluate((path) => {
+      try {
+        return new TextDecoder().decode(FS.readFile(path));
+      } catch {
+        return '';
+      }
+    }, kSaveFile.replace('savedata.ini', 'history.ini'));
+    const after = await saveFile(page);
+    check(settled && / marks=3,18,41,42,43,44,45 bet=2 /.test(played),
+          `${name}: upright, a game of two numbers tapped and five dragged over, bet 2, is drawn ` +
+          `and kept in the history (${played.split('\n').find((line) => / marks=/.test(line))})`);
+    console.log(`     ${name}: upright, credit ${before.credit} -> ${after.credit} after the game`);
+    await tap(kHome, 1200);
+    await tap(kPlay, 1500);
+    await shot('statistics-record-classic');
+    await tap(kBack, 1200);
+    check(await onTitle(), `${name}: upright, BACK on the statistics leads to the title`);
+    await tap(kPlay, 1200);
+    await tap(kGo, 1500);
+  };
   const back = async (settle = 900) => {
     await page.goBack({ waitUntil: 'commit' }).catch(() => {});
     await page.waitForTimeout(settle);
@@ -207,6 +259,8 @@ async function playDevice(device) {
   const restingDraws = await drawsInASecond(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   cost.resting = await costPerFrame(page);
+  if (canvasFor(device.width, device.height) === kUpright)
+    await playUpright();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: kSlowdown });
   await back();
   check(await onTitle(), `${name}: back on the game screen leads to the title`);

@@ -1,23 +1,39 @@
 // What the browser checks share: where the game's buttons are, how a point of the logical canvas
 // lands on the page, starting the page and reading the save file out of the game's file system.
 
-// The game's canvas is 1024x640 logical pixels, letterboxed into the page.
+// The game's canvas is 1024x640 logical pixels, or 640x1280 in a window held upright (the one
+// that shows the game larger in the window), letterboxed into the page.
 export const kLogical = { width: 1024, height: 640 };
+export const kUpright = { width: 640, height: 1280 };
 export const kSaveFile = '/libsdl/SurgeKeno/SurgeKeno/savedata.ini';
-// Button centres on the logical canvas.
-export const kPlay = [512, 341];
-export const kClassic = [428, 509];
-export const kHorror = [597, 510];
-export const kHelp = [58, 590];
-export const kWelcomeOk = [512, 420];
-export const kGo = [512, 598];
-export const kBetOne = [526, 570];
-export const kStart = [787, 592];
-export const kHome = [102, 616];
-export const kWeb = [140, 592];
-// The board: ten columns of spots, the lower four rows below the prompt bar.
-export const spotCentre = (k) => [210 + 65 * ((k - 1) % 10) + 30,
-                                  100 + 50 * Math.floor((k - 1) / 10) + (k >= 41 ? 35 : 0) + 23];
+
+// The canvas the game lays itself out on in a window of this size.
+export function canvasFor(width, height) {
+  const shown = (canvas) => {
+    const scale = Math.min(width / canvas.width, height / canvas.height);
+    return scale * scale * canvas.width * canvas.height;
+  };
+  return shown(kUpright) > shown(kLogical) ? kUpright : kLogical;
+}
+
+// A button's centre on either canvas.
+const place = (landscape, upright) => ({ landscape, upright });
+export const kPlay = place([512, 341], [320, 515]);
+export const kClassic = place([428, 509], [235, 728]);
+export const kHorror = place([597, 510], [405, 728]);
+export const kHelp = place([58, 590], [64, 1156]);
+export const kWelcomeOk = place([512, 420], [320, 740]);
+export const kGo = place([512, 598], [480, 1204]);
+export const kBack = place([125, 600], [125, 1204]);
+export const kBetOne = place([526, 570], [314, 1146]);
+export const kStart = place([787, 592], [571, 1168]);
+export const kHome = place([102, 616], [540, 1250]);
+export const kWeb = place([140, 592], [148, 1156]);
+// The board: ten columns of spots, the lower four rows below the prompt bar; upright the board
+// spans the canvas, 64 x 74 a number.
+export const spotCentre = (k) => place(
+  [210 + 65 * ((k - 1) % 10) + 30, 100 + 50 * Math.floor((k - 1) / 10) + (k >= 41 ? 35 : 0) + 23],
+  [2 + 64 * ((k - 1) % 10) + 30, 520 + 74 * Math.floor((k - 1) / 10) + (k >= 41 ? 14 : 0) + 23]);
 
 export const gameRuns = () => typeof Module !== 'undefined' && Module.calledRun === true;
 
@@ -37,12 +53,15 @@ export async function startGame(page, address, { reload = false, settle = 1500 }
   return started;
 }
 
-// Where a logical point lands on the page, through the letterbox.
-export async function pagePoint(page, [x, y]) {
+// Where a button (or a point [x, y] of the landscape canvas) lands on the page, through the
+// letterbox of the canvas the window gets.
+export async function pagePoint(page, point) {
   const box = await page.locator('#canvas').boundingBox();
-  const scale = Math.min(box.width / kLogical.width, box.height / kLogical.height);
-  const left = box.x + (box.width - kLogical.width * scale) / 2;
-  const top = box.y + (box.height - kLogical.height * scale) / 2;
+  const canvas = canvasFor(box.width, box.height);
+  const [x, y] = Array.isArray(point) ? point : canvas === kUpright ? point.upright : point.landscape;
+  const scale = Math.min(box.width / canvas.width, box.height / canvas.height);
+  const left = box.x + (box.width - canvas.width * scale) / 2;
+  const top = box.y + (box.height - canvas.height * scale) / 2;
   return [left + x * scale, top + y * scale];
 }
 
