@@ -55,6 +55,22 @@ protected:
         return rgba;
     }
 
+    // Another canvas, with no vsync, keeping its frames as `keeping` says (Off: every frame
+    // drawn whole, the reference a kept frame is compared with).
+    std::unique_ptr<SdlCanvas> canvasKeeping(platform::sdl::FrameKeeping keeping) {
+        std::string error;
+        auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+        EXPECT_TRUE(manifest) << error;
+        if (!manifest)
+            return nullptr;
+        platform::sdl::CanvasOptions options;
+        options.vsync = false;
+        options.keepFrames = keeping;
+        auto canvas = SdlCanvas::create(assetDir(), *manifest, error, options);
+        EXPECT_NE(canvas, nullptr) << error;
+        return canvas;
+    }
+
     std::unique_ptr<SdlCanvas> canvas_;
 };
 
@@ -539,20 +555,11 @@ TEST_F(SdlCanvasTest, OnlyASpriteShowingNoPixelIsLeftOut) {
 
 TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
     // A second canvas that draws every frame afresh is the reference.
-    std::string error;
-    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
-    ASSERT_TRUE(manifest) << error;
-    platform::sdl::CanvasOptions wholeFrames;
-    wholeFrames.vsync = false;
-    wholeFrames.keepFrames = platform::sdl::FrameKeeping::Off;
-    auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
-    ASSERT_NE(reference, nullptr) << error;
+    auto reference = canvasKeeping(platform::sdl::FrameKeeping::Off);
+    ASSERT_NE(reference, nullptr);
     // The fixture's canvas keeps frames in its window (a software renderer); this one in a layer.
-    platform::sdl::CanvasOptions inLayer;
-    inLayer.vsync = false;
-    inLayer.keepFrames = platform::sdl::FrameKeeping::InLayer;
-    auto layered = SdlCanvas::create(assetDir(), *manifest, error, inLayer);
-    ASSERT_NE(layered, nullptr) << error;
+    auto layered = canvasKeeping(platform::sdl::FrameKeeping::InLayer);
+    ASSERT_NE(layered, nullptr);
     SdlCanvas* const canvases[] = {canvas_.get(), layered.get(), reference.get()};
 
     // Sprites that move, animate, fade, appear and go away over a fixed backdrop, with text
@@ -624,19 +631,10 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
 }
 
 TEST_F(SdlCanvasTest, KeptFramesStayTrueAsTheWindowTurnsBetweenTheTwoCanvases) {
-    std::string error;
-    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
-    ASSERT_TRUE(manifest) << error;
-    platform::sdl::CanvasOptions wholeFrames;
-    wholeFrames.vsync = false;
-    wholeFrames.keepFrames = platform::sdl::FrameKeeping::Off;
-    auto reference = SdlCanvas::create(assetDir(), *manifest, error, wholeFrames);
-    ASSERT_NE(reference, nullptr) << error;
-    platform::sdl::CanvasOptions inLayer;
-    inLayer.vsync = false;
-    inLayer.keepFrames = platform::sdl::FrameKeeping::InLayer;
-    auto layered = SdlCanvas::create(assetDir(), *manifest, error, inLayer);
-    ASSERT_NE(layered, nullptr) << error;
+    auto reference = canvasKeeping(platform::sdl::FrameKeeping::Off);
+    ASSERT_NE(reference, nullptr);
+    auto layered = canvasKeeping(platform::sdl::FrameKeeping::InLayer);
+    ASSERT_NE(layered, nullptr);
     SdlCanvas* const canvases[] = {canvas_.get(), layered.get(), reference.get()};
     const struct {
         SDL_Point window;
