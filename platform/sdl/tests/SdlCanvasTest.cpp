@@ -499,6 +499,8 @@ TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
 
 } // namespace
 
+namespace {
+
 // What the window shows, read back from the renderer after the frame was presented.
 std::vector<Uint32> shownPixels(SdlCanvas& canvas) {
     SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(canvas.windowId()));
@@ -509,6 +511,20 @@ std::vector<Uint32> shownPixels(SdlCanvas& canvas) {
     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
     return pixels;
 }
+
+// The pixels whose colour differs between what `keeper` shows and `whole`, alpha aside; every
+// pixel when the two are not the same size.
+std::size_t pixelsDifferingFrom(SdlCanvas& keeper, const std::vector<Uint32>& whole) {
+    const std::vector<Uint32> kept = shownPixels(keeper);
+    if (kept.size() != whole.size())
+        return std::max(kept.size(), whole.size());
+    std::size_t different = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
+    return different;
+}
+
+} // namespace
 
 // A hit area shows no pixel, so it is left out of the drawing wherever it moves; a sprite whose
 // shapes are all unfilled but outlined looks like one in its SVG and is still drawn. Both are
@@ -616,16 +632,10 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
                 canvas->endFrame();
             }
             const std::vector<Uint32> whole = shownPixels(*reference);
-            for (SdlCanvas* keeper : {canvas_.get(), layered.get()}) {
-                const std::vector<Uint32> kept = shownPixels(*keeper);
-                ASSERT_EQ(kept.size(), whole.size());
-                std::size_t different = 0;
-                for (std::size_t i = 0; i < kept.size(); ++i)
-                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
-                ASSERT_EQ(different, 0u)
+            for (SdlCanvas* keeper : {canvas_.get(), layered.get()})
+                ASSERT_EQ(pixelsDifferingFrom(*keeper, whole), 0u)
                     << "frame " << frame
                     << (keeper == layered.get() ? ", in a layer" : ", in the window");
-            }
         }
     }
 }
@@ -663,16 +673,10 @@ TEST_F(SdlCanvasTest, KeptFramesStayTrueAsTheWindowTurnsBetweenTheTwoCanvases) {
                 canvas->endFrame();
             }
             const std::vector<Uint32> whole = shownPixels(*reference);
-            for (SdlCanvas* keeper : {canvas_.get(), layered.get()}) {
-                const std::vector<Uint32> kept = shownPixels(*keeper);
-                ASSERT_EQ(kept.size(), whole.size());
-                std::size_t different = 0;
-                for (std::size_t i = 0; i < kept.size(); ++i)
-                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
-                ASSERT_EQ(different, 0u)
+            for (SdlCanvas* keeper : {canvas_.get(), layered.get()})
+                ASSERT_EQ(pixelsDifferingFrom(*keeper, whole), 0u)
                     << "frame " << frame
                     << (keeper == layered.get() ? ", in a layer" : ", in the window");
-            }
         }
     }
     std::string saved;
@@ -690,14 +694,8 @@ TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
     // once and then settles, and a settled sign goes away and comes back: every frame must show
     // what drawing it whole shows, kept in the window and in a layer, in a window the canvas
     // fills and in one with bars beside it.
-    std::string error;
-    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
-    ASSERT_TRUE(manifest) << error;
     const auto open = [&](platform::sdl::FrameKeeping keeping, int width, int height) {
-        platform::sdl::CanvasOptions options;
-        options.vsync = false;
-        options.keepFrames = keeping;
-        auto canvas = SdlCanvas::create(assetDir(), *manifest, error, options);
+        auto canvas = canvasKeeping(keeping);
         if (canvas != nullptr)
             SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), width, height);
         return canvas;
@@ -707,11 +705,11 @@ TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
         SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
         canvas_.reset(); // one window at a time besides the two compared with it
         auto inWindow = open(platform::sdl::FrameKeeping::InWindow, window.width, window.height);
-        ASSERT_NE(inWindow, nullptr) << error;
+        ASSERT_NE(inWindow, nullptr);
         auto layered = open(platform::sdl::FrameKeeping::InLayer, window.width, window.height);
-        ASSERT_NE(layered, nullptr) << error;
+        ASSERT_NE(layered, nullptr);
         auto reference = open(platform::sdl::FrameKeeping::Off, window.width, window.height);
-        ASSERT_NE(reference, nullptr) << error;
+        ASSERT_NE(reference, nullptr);
         SdlCanvas* const canvases[] = {inWindow.get(), layered.get(), reference.get()};
         std::size_t plainBytes = 0; // once every sprite and text is rasterised, before any settles
 
@@ -736,16 +734,10 @@ TEST_F(SdlCanvasTest, WhatHasSettledIsCopiedBackAsItWouldBeDrawn) {
             if (frame == 0)
                 plainBytes = inWindow->textureBytes();
             const std::vector<Uint32> whole = shownPixels(*reference);
-            for (SdlCanvas* keeper : {inWindow.get(), layered.get()}) {
-                const std::vector<Uint32> kept = shownPixels(*keeper);
-                ASSERT_EQ(kept.size(), whole.size());
-                std::size_t different = 0;
-                for (std::size_t i = 0; i < kept.size(); ++i)
-                    different += (kept[i] & 0xFFFFFF) != (whole[i] & 0xFFFFFF) ? 1u : 0u;
-                ASSERT_EQ(different, 0u)
+            for (SdlCanvas* keeper : {inWindow.get(), layered.get()})
+                ASSERT_EQ(pixelsDifferingFrom(*keeper, whole), 0u)
                     << "frame " << frame
                     << (keeper == layered.get() ? ", in a layer" : ", in the window");
-            }
         }
         EXPECT_EQ(inWindow->textureBytes(), plainBytes + 1024u * 640u * 4u)
             << "the settled calls are held in one copy of the canvas";
