@@ -10,7 +10,7 @@ import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite } from './serve.mjs';
-import { canvasFor, gamesCounted, gameRuns, kBack, kBetOne, kClassic, kGo, kHelp, kHome, kHorror,
+import { canvasFor, finger, gamesCounted, gameRuns, kBack, kBetOne, kClassic, kGo, kHelp, kHome, kHorror,
          kPlay, kSaveFile, kStart, kUpright, kWelcomeOk, pagePoint, saveFile, spotCentre, startGame,
          storageSettled } from './game-page.mjs';
 
@@ -175,22 +175,7 @@ async function playDevice(device) {
     await tap(was === 2 ? kHorror : kClassic, 600);
     return now !== was && (await theme()) === was;
   };
-  // A finger put down on spot `spots[0]`, drawn through the others in small moves a few frames
-  // apart, and lifted.
-  const drag = async (spots) => {
-    const touch = async (type, point) => {
-      await cdp.send('Input.dispatchTouchEvent',
-                     { type, touchPoints: point ? [{ x: point[0], y: point[1] }] : [] });
-      await page.waitForTimeout(type === 'touchMove' ? 20 : 120);
-    };
-    const points = await Promise.all(spots.map((k) => pagePoint(page, spotCentre(k))));
-    await touch('touchStart', points[0]);
-    for (let i = 1; i < points.length; ++i)
-      for (let step = 1; step <= 4; ++step)
-        await touch('touchMove', [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * step / 4,
-                                  points[i - 1][1] + (points[i][1] - points[i - 1][1]) * step / 4]);
-    await touch('touchEnd');
-  };
+  const { drag } = finger(page, cdp);
   // Held upright the game is laid out on its upright canvas: a whole game by touch on it, two
   // numbers marked by taps and five by a drag along a row, drawn to its settlement, then the
   // statistics and their BACK.

@@ -101,3 +101,24 @@ export async function gamesCounted(page, games, timeout = 120000) {
     }
   }, [kSaveFile, games], { timeout, polling: 250 });
 }
+
+// A finger on `page`, moved through the browser's protocol session `cdp` as a real touch is:
+// `touch(type, point)` sends one step (no point for the lift), `drag(spots)` puts it down on
+// spot `spots[0]`, draws it through the others in small moves a few frames apart, and lifts it.
+export function finger(page, cdp) {
+  const touch = async (type, point) => {
+    const touchPoints = point ? [{ x: point[0], y: point[1] }] : [];
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await page.waitForTimeout(type === 'touchMove' ? 20 : 120);
+  };
+  const drag = async (spots) => {
+    const points = await Promise.all(spots.map((k) => pagePoint(page, spotCentre(k))));
+    await touch('touchStart', points[0]);
+    for (let i = 1; i < points.length; ++i)
+      for (let step = 1; step <= 4; ++step)
+        await touch('touchMove', [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * step / 4,
+                                  points[i - 1][1] + (points[i][1] - points[i - 1][1]) * step / 4]);
+    await touch('touchEnd');
+  };
+  return { touch, drag };
+}

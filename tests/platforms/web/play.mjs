@@ -10,7 +10,7 @@ import { cpSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writ
 import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { serveSite } from './serve.mjs';
-import { gameRuns, gamesCounted, kBetOne, kGo, kHome, kHorror, kPlay, kStart, kWeb, kWelcomeOk,
+import { finger, gameRuns, gamesCounted, kBetOne, kGo, kHome, kHorror, kPlay, kStart, kWeb, kWelcomeOk,
          kSaveFile, pagePoint, saveFile, spotCentre, startGame as openGame, storageSettled } from './game-page.mjs';
 
 const [siteArg, outArg] = process.argv.slice(2);
@@ -188,26 +188,11 @@ async function checkDragMarking() {
   });
   const phone = await phoneContext.newPage();
   phone.on('pageerror', (error) => problems.push(`drag-marking: ${error}`));
-  const finger = await phoneContext.newCDPSession(phone);
-  const touch = async (type, point) => {
-    const touchPoints = point ? [{ x: point[0], y: point[1] }] : [];
-    await finger.send('Input.dispatchTouchEvent', { type, touchPoints });
-    await phone.waitForTimeout(type === 'touchMove' ? 20 : 120);
-  };
+  const { touch, drag } = finger(phone, await phoneContext.newCDPSession(phone));
   const tapAt = async (point, settle) => {
     await touch('touchStart', await pagePoint(phone, point));
     await touch('touchEnd');
     await phone.waitForTimeout(settle);
-  };
-  // Down on the first spot, through the others in small moves a few frames apart, and up.
-  const drag = async (spots) => {
-    const points = await Promise.all(spots.map((k) => pagePoint(phone, spotCentre(k))));
-    await touch('touchStart', points[0]);
-    for (let i = 1; i < points.length; ++i)
-      for (let step = 1; step <= 4; ++step)
-        await touch('touchMove', [points[i - 1][0] + (points[i][0] - points[i - 1][0]) * step / 4,
-                                  points[i - 1][1] + (points[i][1] - points[i - 1][1]) * step / 4]);
-    await touch('touchEnd');
   };
   await startGame(phone);
   await tapAt(kPlay, 1500);
