@@ -259,6 +259,8 @@ void Runtime::gotoScreen(std::string_view screen) { pendingScreen_ = &screenName
 void Runtime::restartScreen() { pendingScreen_ = screen_; }
 
 void Runtime::buildScreen(const ScreenDef& screen) {
+    if (std::exchange(resetWhenLeaving_, false))
+        services_.state.resetLeavingForTitle();
     // Every entity of the old screen ends with it, timers included, without its handlers.
     for (auto& entity : entities_)
         entity->alive_ = false;
@@ -335,7 +337,8 @@ void Runtime::goBack() {
         endProgram();
         break;
     case BackKey::Does::LeaveForScreen:
-        services_.state.resetLeavingForTitle();
+        // The last frame of the screen left still shows its game; the next screen starts afresh.
+        resetWhenLeaving_ = true;
         gotoScreen(screen_->back.screen);
         break;
     }

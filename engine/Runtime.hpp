@@ -223,6 +223,7 @@ private:
     ByName<ScreenDef> screens_;
     const ScreenDef* screen_ = nullptr;
     const ScreenDef* pendingScreen_ = nullptr;
+    bool resetWhenLeaving_ = false; // the back key left for another screen: reset on its build
     std::string noScreen_;
     std::vector<std::unique_ptr<Entity>> entities_;
     std::vector<std::unique_ptr<Entity>> retired_; // replaced by a kind change this frame

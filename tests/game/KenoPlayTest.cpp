@@ -599,6 +599,28 @@ TEST(Leaving, HomeAndBackDuringADrawAbandonTheGameWithTheBetCharged) {
     }
 }
 
+TEST(Leaving, TheLastFrameOfAFinishedGameStillShowsItsBetAndPay) {
+    for (const bool home : {true, false}) {
+        SCOPED_TRACE(home ? "home button" : "back key");
+        GameHost game(Seed{kSeed});
+        game.startOnGameScreen();
+        setUpGame(game, 5, {1, 2, 3});
+        game.press("StartRoll");
+        ASSERT_TRUE(game.finishGame());
+        game.waitOutWinCount();
+        game.step();
+        const std::vector<std::string> standing = game.textsDrawn();
+        if (home)
+            game.press("HomeButton");
+        else
+            game.pressBack();
+        EXPECT_EQ(game.textsDrawn(), standing) << "the frame of the press: nothing reset yet";
+        game.step();
+        EXPECT_EQ(game.screen(), "GameStart");
+        EXPECT_EQ(game.state().bet, 0);
+    }
+}
+
 TEST(HeadUpDisplay, PromptsPanelRowsAndBanner) {
     GameHost game(Seed{kSeed});
     game.startOnGameScreen();
