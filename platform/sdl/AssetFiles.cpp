@@ -8,7 +8,14 @@ std::optional<std::string> readAssetFile(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr)
         return std::nullopt;
+    // Read whole in one go when the size is known (the largest SVGs are most of a megabyte),
+    // then whatever follows, for a stream that grew or has no size.
     std::string bytes;
+    const Sint64 size = SDL_RWsize(file);
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        bytes.resize(SDL_RWread(file, bytes.data(), 1, bytes.size()));
+    }
     char buffer[16384];
     for (;;) {
         const std::size_t got = SDL_RWread(file, buffer, 1, sizeof buffer);

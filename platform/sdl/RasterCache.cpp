@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,13 +38,35 @@ bool everyPixelOpaque(const SDL_Surface* pixels) {
     return true;
 }
 
-// FNV-1a, 64 bits: enough to tell one sprite's versions apart.
+constexpr std::uint64_t rotateLeft(std::uint64_t value, int bits) {
+    return (value << bits) | (value >> (64 - bits));
+}
+
+// 64 bits, enough to tell one sprite's versions apart, taken eight bytes a step (little-endian,
+// so every platform names a raster alike): an SVG is hashed at each start-up to find its raster,
+// and the largest are most of a megabyte.
 std::uint64_t hashOf(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ULL) {
-    for (const char byte : bytes) {
-        hash ^= static_cast<unsigned char>(byte);
-        hash *= 0x100000001b3ULL;
+    const auto mixIn = [&hash](std::uint64_t word) {
+        word *= 0x87c37b91114253d5ULL;
+        word = rotateLeft(word, 31) * 0x4cf5ad432745937fULL;
+        hash = rotateLeft(hash ^ word, 27) * 5 + 0x52dce729U;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        mixIn(word);
     }
-    return hash;
+    // The last few bytes, with the length in the top byte, so "ab" and "ab\0" differ.
+    std::uint64_t tail = static_cast<std::uint64_t>(bytes.size()) << 56;
+    for (std::size_t byte = 0; at < bytes.size(); ++at, ++byte)
+        tail ^= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at])) << (8 * byte);
+    mixIn(tail);
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    return hash ^ (hash >> 33);
 }
 
 } // namespace

@@ -269,12 +269,11 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     canvas->texts_ =
         std::make_unique<TextTextures>(canvas->renderer_, joinPath(canvas->assetDir_, "fonts"),
                                        std::move(*roles), options.textCacheEntries);
-    if (!canvas->texts_->checkFonts(error))
-        return nullptr;
-
     canvas->scale_ = 0; // forces the first measurement
     canvas->rasterScale_ = 0;
     canvas->updateScale();
+    if (!canvas->texts_->openFonts(canvas->rasterScale_, error))
+        return nullptr;
     canvas->setWindowIcon();
     SDL_AddEventWatch(&SdlCanvas::watchEvents, canvas.get());
     SDL_Log("canvas: %s renderer, %s video, output scale %.3f", info.name,

@@ -65,6 +65,39 @@ void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count)
         pixels[done] = blended(texels[done], pixels[done]);
 }
 
+enum class TexelKind { Transparent, Opaque, Partial };
+
+TexelKind kindOf(std::uint32_t texel) {
+    const std::uint32_t alpha = texel >> 24;
+    return alpha == 0     ? TexelKind::Transparent
+           : alpha == 255 ? TexelKind::Opaque
+                          : TexelKind::Partial;
+}
+
+// Where the run of `kind` that starts at `from` on `line` ends: the first texel past it.
+int runEnd(const std::uint32_t* line, int from, int width, TexelKind kind) {
+    int end = from + 1;
+#ifdef __SSE2__
+    // Four texels a step while all four are of the kind.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    for (; end + 4 <= width; end += 4) {
+        const __m128i alpha =
+            _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line + end)), 24);
+        const __m128i same =
+            kind == TexelKind::Transparent ? _mm_cmpeq_epi32(alpha, zero)
+            : kind == TexelKind::Opaque
+                ? _mm_cmpeq_epi32(alpha, full)
+                : _mm_and_si128(_mm_cmpgt_epi32(alpha, zero), _mm_cmplt_epi32(alpha, full));
+        if (_mm_movemask_epi8(same) != 0xFFFF)
+            break;
+    }
+#endif
+    while (end < width && kindOf(line[end]) == kind)
+        ++end;
+    return end;
+}
+
 } // namespace
 
 void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
@@ -124,16 +157,12 @@ TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int heig
         const std::uint32_t* line = rowAt(texels, pitch, row);
         int column = 0;
         while (column < width) {
-            const std::uint32_t alpha = line[column] >> 24;
-            const auto kindOf = [](std::uint32_t a) { return a == 0 ? 0 : a == 255 ? 1 : 2; };
-            const int kind = kindOf(alpha);
-            int end = column + 1;
-            while (end < width && kindOf(line[end] >> 24) == kind)
-                ++end;
-            if (kind != 0)
-                runs_.push_back(
-                    Run{static_cast<std::uint32_t>(column),
-                        static_cast<std::uint32_t>(end - column) | (kind == 1 ? kOpaque : 0u)});
+            const TexelKind kind = kindOf(line[column]);
+            const int end = runEnd(line, column, width, kind);
+            if (kind != TexelKind::Transparent)
+                runs_.push_back(Run{static_cast<std::uint32_t>(column),
+                                    static_cast<std::uint32_t>(end - column) |
+                                        (kind == TexelKind::Opaque ? kOpaque : 0u)});
             column = end;
         }
     }

@@ -283,8 +283,10 @@ const SpriteTextures::Texture* SpriteTextures::get(const SpriteInfo& sprite, dou
     } else {
         if (cache_)
             texture = textureFromCache(sprite, width, height, *svg, solid);
-        if (texture != nullptr && software_ && transparentOnPurpose(*svg))
-            clear = !anyVisible(texture);
+        // Reading the texels stops at the first visible one; the SVG's text is read through
+        // only for a raster with none.
+        if (texture != nullptr && software_)
+            clear = !anyVisible(texture) && transparentOnPurpose(*svg);
         if (texture == nullptr) {
             SDL_Surface* raster = rasteriseSvg(*svg, width, height);
             // The rasteriser's own byte order takes a software renderer's slowest blends.

@@ -127,16 +127,30 @@ TTF_Font* TextTextures::openFont(const RoleFont& face, double scale) const {
     return TTF_OpenFontDPIRW(file, 1, points, dpi, dpi);
 }
 
-bool TextTextures::checkFonts(std::string& error) const {
+bool TextTextures::openRole(FontRole role, double scale, Fonts& slot) const {
+    const RoleFont& face = roles_.font(role);
+    slot.fill = openFont(face, scale);
+    if (slot.fill == nullptr)
+        return false;
+    if (face.outlinePixels > 0) {
+        slot.outlinePixels = std::max(1, static_cast<int>(std::lround(face.outlinePixels * scale)));
+        slot.outline = openFont(face, scale);
+        if (slot.outline != nullptr)
+            TTF_SetFontOutline(slot.outline, slot.outlinePixels);
+        else
+            slot.outlinePixels = 0;
+    }
+    return true;
+}
+
+bool TextTextures::openFonts(double scale, std::string& error) {
     for (std::size_t i = 0; i < kFontRoleCount; ++i) {
-        const RoleFont& face = roles_.font(static_cast<FontRole>(i));
-        TTF_Font* font = openFont(face, 1.0);
-        if (font == nullptr) {
-            error = "cannot open font " + joinPath(fontsDir_, face.file) + " for role " +
-                    std::string(fontRoleName(static_cast<FontRole>(i))) + ": " + SDL_GetError();
+        const auto role = static_cast<FontRole>(i);
+        if (fonts_[i].fill == nullptr && !openRole(role, scale, fonts_[i])) {
+            error = "cannot open font " + joinPath(fontsDir_, roles_.font(role).file) +
+                    " for role " + std::string(fontRoleName(role)) + ": " + SDL_GetError();
             return false;
         }
-        TTF_CloseFont(font);
     }
     return true;
 }
@@ -148,19 +162,9 @@ const TextTextures::Fonts* TextTextures::fonts(FontRole role, double scale) {
         return &slot;
     if (fontFailed_[index])
         return nullptr;
-    const RoleFont& face = roles_.font(role);
-    slot.fill = openFont(face, scale);
-    if (slot.fill != nullptr && face.outlinePixels > 0) {
-        slot.outlinePixels = std::max(1, static_cast<int>(std::lround(face.outlinePixels * scale)));
-        slot.outline = openFont(face, scale);
-        if (slot.outline != nullptr)
-            TTF_SetFontOutline(slot.outline, slot.outlinePixels);
-        else
-            slot.outlinePixels = 0;
-    }
-    if (slot.fill == nullptr) {
+    if (!openRole(role, scale, slot)) {
         SDL_LogError(SDL_LOG_CATEGORY_RENDER, "font %s: cannot be opened for %s text (%s)",
-                     joinPath(fontsDir_, face.file).c_str(),
+                     joinPath(fontsDir_, roles_.font(role).file).c_str(),
                      std::string(fontRoleName(role)).c_str(), SDL_GetError());
         fontFailed_[index] = true;
         return nullptr;

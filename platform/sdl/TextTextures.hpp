@@ -50,8 +50,9 @@ public:
     // The bytes of every string's texture, at four a pixel.
     std::size_t bytes() const;
 
-    // Checks that every role's font file opens; on failure names the file in `error`.
-    bool checkFonts(std::string& error) const;
+    // Opens every role's fonts at `scale` now, so a missing or broken font file is told at once
+    // (naming the file in `error`) and the first text drawn need not open them.
+    bool openFonts(double scale, std::string& error);
 
 private:
     struct Fonts {
@@ -73,6 +74,8 @@ private:
     // Sets key_ to the cache's key of a string.
     void makeKey(std::string_view text, FontRole role, Color colour, Align align) const;
     const Fonts* fonts(FontRole role, double scale);
+    // Opens `role`'s fill (and outline, if it has one) into `slot`; false when the fill fails.
+    bool openRole(FontRole role, double scale, Fonts& slot) const;
     TTF_Font* openFont(const RoleFont& face, double scale) const;
     Texture render(std::string_view text, const Fonts& fonts, Color colour, Align align);
 
