@@ -4,8 +4,9 @@
 #   usr/share/surge-keno/assets/                     its assets (../share/surge-keno from usr/games)
 #   usr/share/applications, icons, metainfo          the menu entry, its icons, the description
 #   usr/share/man/man6/surge-keno.6.gz               the manual page
-#   usr/share/doc/surge-keno/                        copyright, changelog.gz, CHANGELOG.md.gz
-#                                                    and fonts/, the fonts' licences
+#   usr/share/doc/surge-keno/                        copyright, changelog.gz, CHANGELOG.md.gz,
+#                                                    fonts/, the fonts' licences, and
+#                                                    gcc-runtime/, the notice of GCC's runtime
 # The documents and the manual page go into every Linux install, the package's or a player's.
 # Included by CMakeLists.txt after cmake/Install.cmake.
 if(NOT UNIX OR APPLE OR ANDROID OR EMSCRIPTEN OR NOT TARGET surge-keno)
@@ -32,6 +33,14 @@ string(REGEX REPLACE "\n" "\n " licence "${licence}")
 set(SURGE_KENO_LICENCE_TEXT " ${licence}")
 configure_file(${surge_linux_packaging}/copyright.in ${surge_package_folder}/copyright @ONLY)
 install(FILES ${surge_package_folder}/copyright DESTINATION ${surge_doc})
+# The program carries GCC's C++ runtime (app/CMakeLists.txt): its notice, from the compiler's own
+# package, goes with it.
+string(REGEX MATCH "^[0-9]+" surge_gcc_major "${CMAKE_CXX_COMPILER_VERSION}")
+set(surge_gcc_copyright /usr/share/doc/gcc-${surge_gcc_major}-base/copyright)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND EXISTS ${surge_gcc_copyright})
+    install(FILES ${surge_gcc_copyright} DESTINATION ${surge_doc}/gcc-runtime
+            RENAME copyright.txt)
+endif()
 
 # Compressed as Debian ships documents: gzip -9 without a name or a time stamp, so that the same
 # text always makes the same package.
