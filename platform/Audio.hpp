@@ -17,6 +17,9 @@ public:
     virtual bool isPlaying(std::string_view sound) const = 0;
     // Stops every channel playing `sound`.
     virtual void stop(std::string_view sound) = 0;
+    // Reads `sound` now, ahead of its first play, which then starts without waiting on the file.
+    // Where reading costs nothing worth saving it does nothing.
+    virtual void prepare(std::string_view sound) { static_cast<void>(sound); }
 
     // The effects switch: while off, every sound played once is silent (play does nothing and
     // what is sounding stops at once); looping sounds, the music, keep to their own switch.

@@ -77,6 +77,10 @@ public:
     // Fills a rectangle, blending by the colour's alpha.
     virtual void fillRect(double x, double y, double width, double height, Color colour) = 0;
 
+    // Makes sprite `name` ready now, ahead of its first draw, which then waits on nothing. Where
+    // that costs nothing worth saving it does nothing.
+    virtual void prepareSprite(std::string_view name) { static_cast<void>(name); }
+
     // Ends the frame and shows it.
     virtual void endFrame() = 0;
 

@@ -11,6 +11,7 @@
 #include "play/Settlement.hpp"
 #include "presentation/GameScreenLayout.hpp"
 #include "presentation/Kinds.hpp"
+#include "presentation/ResultShow.hpp"
 #include "presentation/Surge.hpp"
 #include "presentation/SurgeSocket.hpp"
 #include "presentation/Tube.hpp"
@@ -106,6 +107,8 @@ void Round::chargeAndDraw(engine::Entity& timers) {
     gameSeed_ = nextSeed_;
     draw_.seed(gameSeed_);
     timers.setTimer(kDrawTick, drawIntervalFrames(s.speedpick));
+    // The settlement saves and then shows: what it shows is read now, while the balls roll.
+    presentation::prepareResultShow(runtime_.services());
 }
 
 void Round::onTimer(engine::Entity& timers, int timer) {

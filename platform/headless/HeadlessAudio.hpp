@@ -20,6 +20,7 @@ public:
     void playLooping(std::string_view sound) override;
     bool isPlaying(std::string_view sound) const override;
     void stop(std::string_view sound) override;
+    void prepare(std::string_view sound) override { prepared_.emplace(sound); }
     void setEffectsOn(bool on) override { effectsOn_ = on; }
     void setVolume(double level) override { volume_ = level; }
 
@@ -31,6 +32,8 @@ public:
     // Every sound the game asked to play once, heard or silenced by the effects switch.
     const std::vector<std::string>& asked() const { return asked_; }
     int timesPlayed(std::string_view sound) const;
+    // Every sound made ready ahead of its play.
+    const std::set<std::string, std::less<>>& prepared() const { return prepared_; }
     void clearLog() {
         played_.clear();
         asked_.clear();
@@ -38,6 +41,7 @@ public:
 
 private:
     std::vector<std::string> played_;
+    std::set<std::string, std::less<>> prepared_;
     std::vector<std::string> asked_;
     std::set<std::string, std::less<>> looping_;
     bool effectsOn_ = true;

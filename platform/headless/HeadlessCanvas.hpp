@@ -3,6 +3,7 @@
 
 #include "platform/Canvas.hpp"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
                   double y) override;
     void fillRect(double x, double y, double width, double height, Color colour) override;
     void endFrame() override;
+    void prepareSprite(std::string_view name) override { prepared_.emplace(name); }
+    // Every sprite made ready ahead of its draw.
+    const std::set<std::string, std::less<>>& prepared() const { return prepared_; }
 
     // The window the canvas is shown in, which decides the canvas that fits (1024x640 unless
     // a test turns or resizes it).
@@ -47,6 +51,7 @@ public:
 private:
     std::vector<DrawCall> building_;
     std::vector<DrawCall> lastFrame_;
+    std::set<std::string, std::less<>> prepared_;
     long framesDrawn_ = 0;
     double windowWidth_ = kLogicalWidth;
     double windowHeight_ = kLogicalHeight;

@@ -188,6 +188,10 @@ void SdlAudio::apply(const Request& request) {
     case Request::Kind::Volume:
         setVolumeNow(request.level);
         break;
+    case Request::Kind::Prepare:
+        if (open_)
+            chunk(request.sound);
+        break;
     }
 }
 
@@ -214,6 +218,7 @@ bool SdlAudio::pendingPlays(std::string_view sound) const {
             effect = effect && effects;
             break;
         case Request::Kind::Volume:
+        case Request::Kind::Prepare:
             break;
         }
     }
@@ -408,6 +413,11 @@ bool SdlAudio::isPlaying(std::string_view sound) const {
             return true;
     }
     return false;
+}
+
+void SdlAudio::prepare(std::string_view sound) {
+    if (!deferred({Request::Kind::Prepare, std::string(sound)}) && open_)
+        chunk(sound);
 }
 
 void SdlAudio::stop(std::string_view sound) {

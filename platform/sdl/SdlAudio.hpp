@@ -71,6 +71,7 @@ public:
     void playLooping(std::string_view sound) override;
     bool isPlaying(std::string_view sound) const override;
     void stop(std::string_view sound) override;
+    void prepare(std::string_view sound) override;
     void setEffectsOn(bool on) override;
     // Applied after the master stage, so a quieter game is the same mix turned down.
     void setVolume(double level) override;
@@ -93,7 +94,7 @@ private:
 
     // What was asked while the device was still being opened.
     struct Request {
-        enum class Kind { Play, Loop, Stop, Effects, Volume };
+        enum class Kind { Play, Loop, Stop, Effects, Volume, Prepare };
         Kind kind;
         std::string sound = {};
         bool on = false;

@@ -1102,6 +1102,11 @@ void SdlCanvas::renderRect(double x, double y, double width, double height, Colo
     SDL_RenderFillRectF(renderer_, &rect);
 }
 
+void SdlCanvas::prepareSprite(std::string_view name) {
+    if (const SpriteInfo* sprite = manifest_.find(name))
+        sprites_->get(*sprite, rasterScale_);
+}
+
 bool SdlCanvas::preload(std::string& error) {
     bool complete = true;
     for (const SpriteInfo& sprite : manifest_.all()) {

@@ -102,6 +102,9 @@ public:
     // one was made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
 
+    // The sprite's texture made now, from the raster cache or its SVG.
+    void prepareSprite(std::string_view name) override;
+
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
     // shown, as a PNG of the logical canvas (1024x640, or 640x1280 upright),
     // drawn afresh at one pixel per logical pixel: the same picture whatever the window's size.

@@ -88,6 +88,7 @@ public:
     std::string screen() const { return game_->runtime().screenName(); }
 
     const platform::HeadlessAudio& sounds() const { return audio_; }
+    const platform::HeadlessCanvas& canvas() const { return canvas_; }
     platform::HeadlessShell& shell() { return shell_; }
     // The texts of the last drawn frame, in drawing order.
     std::vector<std::string> textsDrawn() const;

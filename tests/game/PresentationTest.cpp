@@ -3,9 +3,11 @@
 #include "presentation/Surge.hpp"
 #include "support/DrawPrediction.hpp"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace game_tests {
 namespace {
@@ -248,6 +250,69 @@ std::unique_ptr<GameHost> surgeWin(int theme = 1) {
     game->press("StartRoll");
     EXPECT_TRUE(game->finishGame());
     return game;
+}
+
+TEST(ResultShow, WhatTheResultShowsAndSoundsIsMadeReadyWhenTheDrawBegins) {
+    const struct {
+        const char* what;
+        int hits;
+        bool lastBallHits;
+        int theme;
+    } cases[] = {{"a Surge win, Classic", 3, true, 1},
+                 {"a Surge win, Horror", 3, true, 2},
+                 {"a win", 4, false, 1},
+                 {"a loss, Horror", 0, false, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameHost game(Seed{kSeed});
+        game.start();
+        game.state().theme = c.theme;
+        game.state().credit = 100;
+        game.state().speedpick = 3;
+        game.enterGameScreen();
+        game.press("BetOne");
+        for (int k : marksFor(predictDraw(kSeed), 5, c.hits, c.lastBallHits))
+            game.pressSpot(k);
+        // Everything drawn or heard until the settlement, which comes in the frame the last
+        // ball lands, is known by then; what the result brings after must have been made ready.
+        std::set<std::string> drawnInTheDraw;
+        std::set<std::string> drawnAfter;
+        std::size_t soundsInTheDraw = 0;
+        const auto look = [&](std::set<std::string>& into) {
+            for (const platform::DrawCall& call : game.lastFrame())
+                if (call.type == platform::DrawCall::Type::Sprite)
+                    into.insert(call.name);
+        };
+        look(drawnInTheDraw);
+        game.press("StartRoll");
+        int shownFrames = 0;
+        ASSERT_TRUE(game.stepUntil(
+            [&] {
+                if (game.state().ispicking == 1) {
+                    look(drawnInTheDraw);
+                    soundsInTheDraw = game.sounds().played().size();
+                    return false;
+                }
+                look(drawnAfter);
+                return ++shownFrames > 600; // every show played out
+            },
+            6000));
+        for (const std::string& sprite : drawnAfter) {
+            if (drawnInTheDraw.count(sprite) == 0) {
+                EXPECT_EQ(game.canvas().prepared().count(sprite), 1u) << sprite << " drawn unready";
+            }
+        }
+        const std::vector<std::string>& played = game.sounds().played();
+        for (std::size_t i = soundsInTheDraw; i < played.size(); ++i) {
+            const bool heard =
+                std::find(played.begin(), played.begin() + static_cast<long>(soundsInTheDraw),
+                          played[i]) != played.begin() + static_cast<long>(soundsInTheDraw);
+            if (!heard) {
+                EXPECT_EQ(game.sounds().prepared().count(played[i]), 1u)
+                    << played[i] << " played unready";
+            }
+        }
+    }
 }
 
 TEST(Highlights, WhatStartEraseAndQuickPickRemove) {
