@@ -272,7 +272,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     canvas->scale_ = 0; // forces the first measurement
     canvas->rasterScale_ = 0;
     canvas->updateScale();
-    if (!canvas->texts_->openFonts(canvas->rasterScale_, error))
+    if (!canvas->texts_->checkFonts(error))
         return nullptr;
     canvas->setWindowIcon();
     SDL_AddEventWatch(&SdlCanvas::watchEvents, canvas.get());

@@ -68,6 +68,24 @@ void blendOver(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
     }
 }
 
+// Whether `path` reads as an OpenType or TrueType font: its first four bytes are a font's tag.
+bool looksLikeAFont(const std::string& path, std::string& why) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        why = SDL_GetError();
+        return false;
+    }
+    char tag[4] = {};
+    const bool read = SDL_RWread(file, tag, 1, sizeof tag) == sizeof tag;
+    SDL_RWclose(file);
+    const std::string_view start(tag, sizeof tag);
+    if (read && (start == std::string_view("\0\1\0\0", 4) || start == "OTTO" || start == "true" ||
+                 start == "ttcf"))
+        return true;
+    why = "not an OpenType or TrueType font";
+    return false;
+}
+
 std::vector<std::string> splitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -143,14 +161,23 @@ bool TextTextures::openRole(FontRole role, double scale, Fonts& slot) const {
     return true;
 }
 
-bool TextTextures::openFonts(double scale, std::string& error) {
+bool TextTextures::checkFonts(std::string& error) const {
+    // Each file read once, however many roles share it; a face is opened, which takes longer,
+    // at its role's first text.
+    std::vector<std::string> checked;
     for (std::size_t i = 0; i < kFontRoleCount; ++i) {
         const auto role = static_cast<FontRole>(i);
-        if (fonts_[i].fill == nullptr && !openRole(role, scale, fonts_[i])) {
-            error = "cannot open font " + joinPath(fontsDir_, roles_.font(role).file) +
-                    " for role " + std::string(fontRoleName(role)) + ": " + SDL_GetError();
+        const std::string& file = roles_.font(role).file;
+        if (std::find(checked.begin(), checked.end(), file) != checked.end())
+            continue;
+        const std::string path = joinPath(fontsDir_, file);
+        std::string why;
+        if (!looksLikeAFont(path, why)) {
+            error = "cannot open font " + path + " for role " + std::string(fontRoleName(role)) +
+                    ": " + why;
             return false;
         }
+        checked.push_back(file);
     }
     return true;
 }

@@ -50,9 +50,9 @@ public:
     // The bytes of every string's texture, at four a pixel.
     std::size_t bytes() const;
 
-    // Opens every role's fonts at `scale` now, so a missing or broken font file is told at once
-    // (naming the file in `error`) and the first text drawn need not open them.
-    bool openFonts(double scale, std::string& error);
+    // Checks that every role's font file can be read and is a font; on failure names the file
+    // in `error`. The fonts themselves open at their roles' first texts.
+    bool checkFonts(std::string& error) const;
 
 private:
     struct Fonts {

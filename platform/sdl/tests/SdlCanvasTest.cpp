@@ -483,6 +483,11 @@ TEST_F(SdlCanvasTest, BrokenFontTablesAreOneMessageNamingTheFile) {
          "HudLabel DejaVuSans.ttf 16 1\nBanner DejaVuSans.ttf 30 2\n"
          "SmallBanner DejaVuSans.ttf 18 1\nMeter DejaVuSans.ttf 28 1\nFine DejaVuSans.ttf 12 0\n",
          "fonts/Nope.ttf"},
+        {"a file that is no font",
+         "Standard roles.txt 20 0\nLarge DejaVuSans.ttf 40 3\nDialog DejaVuSans.ttf 22 0\n"
+         "HudLabel DejaVuSans.ttf 16 1\nBanner DejaVuSans.ttf 30 2\n"
+         "SmallBanner DejaVuSans.ttf 18 1\nMeter DejaVuSans.ttf 28 1\nFine DejaVuSans.ttf 12 0\n",
+         "fonts/roles.txt for role Standard: not an OpenType or TrueType font"},
     };
     canvas_.reset();
     const auto roles = std::filesystem::path(assetDir()) / "fonts/roles.txt";
