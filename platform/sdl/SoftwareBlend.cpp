@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define SURGE_KENO_BLEND_EIGHT 1
+#endif
 
 namespace platform::sdl {
 namespace {
@@ -35,11 +39,15 @@ std::uint32_t blended(std::uint32_t texel, std::uint32_t pixel) {
     return scaledBytes(texel | 0xFF000000u, alpha) + scaledBytes(pixel, 255 - alpha);
 }
 
-// `count` texels, none fully transparent nor fully opaque, blended onto `pixels`.
-void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+void blendOneAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+    for (int done = 0; done < count; ++done)
+        pixels[done] = blended(texels[done], pixels[done]);
+}
+
+void blendFourAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
     int done = 0;
 #ifdef __SSE2__
-    // Four at a time, each byte widened to 16 bits, where no product overflows.
+    // Each byte widened to 16 bits, where no product overflows.
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i full = _mm_set1_epi16(255);
@@ -61,11 +69,96 @@ void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + done), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; done < count; ++done)
-        pixels[done] = blended(texels[done], pixels[done]);
+    blendOneAtATime(texels + done, pixels + done, count - done);
 }
 
+#ifdef SURGE_KENO_BLEND_EIGHT
+// Eight texels blended onto eight pixels. Each byte x is widened to x * 256 in 16 bits, so that
+// the high half of its product with a byte b is exactly x * b >> 8.
+__attribute__((target("avx2"), always_inline)) inline __m256i blendedEight(__m256i loaded,
+                                                                           __m256i pixel) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    // Each pixel's alpha byte into all four 16-bit lanes of its widened bytes.
+    const __m256i firstAlphas =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i lastAlphas =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
+                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    // The top byte blends as 255.
+    const __m256i texel = _mm256_or_si256(loaded, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m256i firstAlpha = _mm256_shuffle_epi8(loaded, firstAlphas);
+    const __m256i lastAlpha = _mm256_shuffle_epi8(loaded, lastAlphas);
+    const __m256i first = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, texel), firstAlpha),
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, pixel), _mm256_sub_epi16(full, firstAlpha)));
+    const __m256i last = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, texel), lastAlpha),
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, pixel), _mm256_sub_epi16(full, lastAlpha)));
+    return _mm256_packus_epi16(first, last);
+}
+
+// Eight texels a step, the last step's lanes past `count` neither read nor written.
+__attribute__((target("avx2"))) void blendEightAtATime(const std::uint32_t* texels,
+                                                       std::uint32_t* pixels, int count) {
+    if (count == 1) { // the commonest run, an edge's single texel, costs less alone
+        pixels[0] = blended(texels[0], pixels[0]);
+        return;
+    }
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        auto* const at = reinterpret_cast<__m256i*>(pixels + done);
+        _mm256_storeu_si256(
+            at, blendedEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + done)),
+                             _mm256_loadu_si256(at)));
+    }
+    if (done == count)
+        return;
+    // The first `count - done` lanes of eight.
+    alignas(32) static constexpr std::int32_t kLanes[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                            0,  0,  0,  0,  0,  0,  0,  0};
+    const __m256i lanes =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLanes + 8 - (count - done)));
+    auto* const at = reinterpret_cast<int*>(pixels + done);
+    _mm256_maskstore_epi32(
+        at, lanes,
+        blendedEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + done), lanes),
+                     _mm256_maskload_epi32(at, lanes)));
+}
+#endif
+
 } // namespace
+
+BlendPath widestBlendPath() {
+#ifdef SURGE_KENO_BLEND_EIGHT
+    if (__builtin_cpu_supports("avx2"))
+        return BlendPath::EightAtATime;
+#endif
+#ifdef __SSE2__
+    return BlendPath::FourAtATime;
+#else
+    return BlendPath::OneAtATime;
+#endif
+}
+
+void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count, BlendPath path) {
+    switch (path) {
+    case BlendPath::EightAtATime:
+#ifdef SURGE_KENO_BLEND_EIGHT
+        blendEightAtATime(texels, pixels, count);
+        return;
+#else
+        [[fallthrough]];
+#endif
+    case BlendPath::FourAtATime:
+        blendFourAtATime(texels, pixels, count);
+        return;
+    case BlendPath::OneAtATime:
+        break;
+    }
+    blendOneAtATime(texels, pixels, count);
+}
 
 void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
                int height) {
@@ -167,7 +260,7 @@ void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, i
                 std::memcpy(pixels + (start - from), line + start,
                             static_cast<std::size_t>(count) * sizeof(std::uint32_t));
             else
-                blendPartial(line + start, pixels + (start - from), count);
+                blendPartial(line + start, pixels + (start - from), count, path_);
         }
     }
 }

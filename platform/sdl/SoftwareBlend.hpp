@@ -30,6 +30,18 @@ void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, in
 void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
               int height);
 
+// The ways texels neither fully transparent nor fully opaque are blended here, all giving the
+// bits blendRows gives: one at a time (every machine, the browser too), or four or eight at a time
+// where the processor has the vector instructions for it.
+enum class BlendPath { OneAtATime, FourAtATime, EightAtATime };
+
+// The widest path this machine runs.
+BlendPath widestBlendPath();
+
+// `count` texels, none fully transparent nor fully opaque, blended onto `pixels` as blendRows
+// blends them, by `path`, which must be one this machine runs.
+void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count, BlendPath path);
+
 // Where a strip of straight-alpha ARGB8888 texels is fully transparent, fully opaque or in
 // between, row by row: putting a part of it on a surface skips the first, copies the second and
 // blends only the rest, the same bits as blendRows at a fraction of its cost.
@@ -50,6 +62,7 @@ private:
         std::uint32_t length = 0; // texels; its top bit set: all fully opaque
     };
     static constexpr std::uint32_t kOpaque = 0x80000000u;
+    BlendPath path_ = widestBlendPath();
     std::vector<Run> runs_;           // the runs that draw something, row after row
     std::vector<std::uint32_t> rows_; // where each row's runs begin in runs_, and an end
 };

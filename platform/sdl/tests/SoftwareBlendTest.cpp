@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
+using platform::sdl::blendPartial;
+using platform::sdl::BlendPath;
 using platform::sdl::copyRows;
 using platform::sdl::fadeRows;
 using platform::sdl::PixelRows;
@@ -251,5 +254,34 @@ INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
                          [](const ::testing::TestParamInfo<Case>& param) {
                              return std::string(param.param.name);
                          });
+
+// The wider paths against the one-at-a-time loop, on every run length up to a few steps and at
+// every start within a step, so that each step's remainder, read and written in part, is met;
+// the pixels past the run must stay as they were.
+TEST(BlendPathTest, WiderPathsGiveTheOneAtATimeBits) {
+    std::vector<BlendPath> paths{BlendPath::FourAtATime};
+    if (platform::sdl::widestBlendPath() == BlendPath::EightAtATime)
+        paths.push_back(BlendPath::EightAtATime);
+    constexpr int kLongest = 41;
+    constexpr int kSpan = kLongest + 16;
+    std::vector<std::uint32_t> texels(kSpan);
+    std::vector<std::uint32_t> pixels(kSpan);
+    for (int i = 0; i < kSpan; ++i) {
+        const auto alpha = static_cast<std::uint32_t>(1 + (i * 37) % 254);
+        texels[static_cast<std::size_t>(i)] = alpha << 24 | texelAt((i * 71) % 256, 0);
+        pixels[static_cast<std::size_t>(i)] = pixelAt(i * 13, i * 29);
+    }
+    for (const BlendPath path : paths)
+        for (int start = 0; start < 8; ++start)
+            for (int count = 1; count <= kLongest; ++count) {
+                std::vector<std::uint32_t> expected = pixels;
+                std::vector<std::uint32_t> ours = pixels;
+                blendPartial(texels.data() + start, expected.data() + start, count,
+                             BlendPath::OneAtATime);
+                blendPartial(texels.data() + start, ours.data() + start, count, path);
+                EXPECT_EQ(ours, expected) << "path " << static_cast<int>(path) << ", " << count
+                                          << " texels from " << start;
+            }
+}
 
 } // namespace
