@@ -73,6 +73,19 @@ void blendFourAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int co
 }
 
 #ifdef SURGE_KENO_BLEND_EIGHT
+// The first `count` (1 to 8) of eight 32-bit lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i firstLanes(int count) {
+    alignas(32) static constexpr std::int32_t kLanes[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                            0,  0,  0,  0,  0,  0,  0,  0};
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLanes + 8 - count));
+}
+
+// x / 255 in each 16-bit lane, exactly for every x.
+__attribute__((target("avx2"), always_inline)) inline __m256i dividedBy255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))),
+                             7);
+}
+
 // Eight texels blended onto eight pixels. Each byte x is widened to x * 256 in 16 bits, so that
 // the high half of its product with a byte b is exactly x * b >> 8.
 __attribute__((target("avx2"), always_inline)) inline __m256i blendedEight(__m256i loaded,
@@ -115,16 +128,81 @@ __attribute__((target("avx2"))) void blendEightAtATime(const std::uint32_t* texe
     }
     if (done == count)
         return;
-    // The first `count - done` lanes of eight.
-    alignas(32) static constexpr std::int32_t kLanes[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
-                                                            0,  0,  0,  0,  0,  0,  0,  0};
-    const __m256i lanes =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLanes + 8 - (count - done)));
+    const __m256i lanes = firstLanes(count - done);
     auto* const at = reinterpret_cast<int*>(pixels + done);
     _mm256_maskstore_epi32(
         at, lanes,
         blendedEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + done), lanes),
                      _mm256_maskload_epi32(at, lanes)));
+}
+#endif
+
+void fadeOneAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count,
+                    std::uint32_t fade) {
+    for (int done = 0; done < count; ++done) {
+        const std::uint32_t texel = texels[done];
+        const std::uint32_t alpha = (texel >> 24) * fade / 255;
+        const std::uint32_t pixel = pixels[done];
+        if (alpha == 0) {
+            pixels[done] = pixel & 0x00FFFFFFu;
+            continue;
+        }
+        const auto mixed = [&](int shift) {
+            const std::uint32_t s = (texel >> shift) & 0xFFu;
+            const std::uint32_t d = (pixel >> shift) & 0xFFu;
+            return (s * alpha / 255 + (255 - alpha) * d / 255) << shift;
+        };
+        pixels[done] = mixed(16) | mixed(8) | mixed(0);
+    }
+}
+
+#ifdef SURGE_KENO_BLEND_EIGHT
+// Eight texels faded by `fade16` (the fade in every 16-bit lane) onto eight pixels. A texel whose
+// faded alpha is 0 gives its pixel's colour, as the mix does then; the top byte is always 0.
+__attribute__((target("avx2"), always_inline)) inline __m256i
+fadedEight(__m256i loaded, __m256i pixel, __m256i fade16) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i firstAlphas =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i lastAlphas =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
+                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i firstAlpha =
+        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, firstAlphas), fade16));
+    const __m256i lastAlpha =
+        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, lastAlphas), fade16));
+    const __m256i first = _mm256_add_epi16(
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(loaded, zero), firstAlpha)),
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixel, zero),
+                                        _mm256_sub_epi16(full, firstAlpha))));
+    const __m256i last = _mm256_add_epi16(
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(loaded, zero), lastAlpha)),
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixel, zero),
+                                        _mm256_sub_epi16(full, lastAlpha))));
+    return _mm256_and_si256(_mm256_packus_epi16(first, last), _mm256_set1_epi32(0x00FFFFFF));
+}
+
+__attribute__((target("avx2"))) void fadeEightAtATime(const std::uint32_t* texels,
+                                                      std::uint32_t* pixels, int count,
+                                                      std::uint32_t fade) {
+    const __m256i fade16 = _mm256_set1_epi16(static_cast<short>(fade));
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        auto* const at = reinterpret_cast<__m256i*>(pixels + done);
+        _mm256_storeu_si256(
+            at, fadedEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + done)),
+                           _mm256_loadu_si256(at), fade16));
+    }
+    if (done == count)
+        return;
+    const __m256i lanes = firstLanes(count - done);
+    auto* const at = reinterpret_cast<int*>(pixels + done);
+    _mm256_maskstore_epi32(
+        at, lanes,
+        fadedEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + done), lanes),
+                   _mm256_maskload_epi32(at, lanes), fade16));
 }
 #endif
 
@@ -180,25 +258,17 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
 }
 
 void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
-              std::uint32_t fade) {
+              std::uint32_t fade, BlendPath path) {
     for (int row = 0; row < height; ++row) {
         const std::uint32_t* from = rowAt(source, sourcePitch, row);
         std::uint32_t* to = rowAt(target.pixels, target.pitch, row);
-        for (int column = 0; column < width; ++column) {
-            const std::uint32_t texel = from[column];
-            const std::uint32_t alpha = (texel >> 24) * fade / 255;
-            const std::uint32_t pixel = to[column];
-            if (alpha == 0) {
-                to[column] = pixel & 0x00FFFFFFu;
-                continue;
-            }
-            const auto mixed = [&](int shift) {
-                const std::uint32_t s = (texel >> shift) & 0xFFu;
-                const std::uint32_t d = (pixel >> shift) & 0xFFu;
-                return (s * alpha / 255 + (255 - alpha) * d / 255) << shift;
-            };
-            to[column] = mixed(16) | mixed(8) | mixed(0);
+#ifdef SURGE_KENO_BLEND_EIGHT
+        if (path == BlendPath::EightAtATime) {
+            fadeEightAtATime(from, to, width, fade);
+            continue;
         }
+#endif
+        fadeOneAtATime(from, to, width, fade);
     }
 }
 

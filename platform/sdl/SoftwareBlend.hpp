@@ -13,6 +13,18 @@ struct PixelRows {
     int pitch = 0;
 };
 
+// The ways texels are blended and faded here, all giving the same bits: one at a time (every
+// machine, the browser too), or four or eight at a time where the processor has the vector
+// instructions for it.
+enum class BlendPath { OneAtATime, FourAtATime, EightAtATime };
+
+// The widest path this machine runs.
+BlendPath widestBlendPath();
+
+// `count` texels, none fully transparent nor fully opaque, blended onto `pixels` as blendRows
+// blends them, by `path`, which must be one this machine runs.
+void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count, BlendPath path);
+
 // Straight-alpha ARGB8888 texels over RGB888 pixels, `width` x `height`, as SDL blends them:
 // a fully transparent texel leaves its pixel, a fully opaque one replaces it, and each byte of
 // the others, the unused top one too (as if its texel byte were 255), becomes
@@ -23,24 +35,13 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
 // The same texels faded by `fade` (0 to 254: SDL's alpha modulation), as SDL blends them then:
 // with a = texel alpha * fade / 255, each colour byte becomes
 // texel * a / 255 + pixel * (255 - a) / 255, and the top byte 0, on every pixel.
+// `path` must be one this machine runs.
 void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
-              std::uint32_t fade);
+              std::uint32_t fade, BlendPath path = widestBlendPath());
 
 // Texels copied as they are, all four bytes: an opaque sprite already in the target's format.
 void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
               int height);
-
-// The ways texels neither fully transparent nor fully opaque are blended here, all giving the
-// bits blendRows gives: one at a time (every machine, the browser too), or four or eight at a time
-// where the processor has the vector instructions for it.
-enum class BlendPath { OneAtATime, FourAtATime, EightAtATime };
-
-// The widest path this machine runs.
-BlendPath widestBlendPath();
-
-// `count` texels, none fully transparent nor fully opaque, blended onto `pixels` as blendRows
-// blends them, by `path`, which must be one this machine runs.
-void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count, BlendPath path);
 
 // Where a strip of straight-alpha ARGB8888 texels is fully transparent, fully opaque or in
 // between, row by row: putting a part of it on a surface skips the first, copies the second and
