@@ -280,10 +280,13 @@ void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, in
                     bytes);
 }
 
-TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int height) {
+TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int height)
+    : blocks_((width + kBlockColumns - 1) / kBlockColumns) {
     rows_.reserve(static_cast<std::size_t>(height) + 1);
+    firstRuns_.reserve(static_cast<std::size_t>(height) * static_cast<std::size_t>(blocks_));
     for (int row = 0; row < height; ++row) {
-        rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const auto rowStart = static_cast<std::uint32_t>(runs_.size());
+        rows_.push_back(rowStart);
         const std::uint32_t* line = rowAt(texels, pitch, row);
         int column = 0;
         while (column < width) {
@@ -294,45 +297,68 @@ TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int heig
             while (end < width && kindOf(line[end] >> 24) == kind)
                 ++end;
             if (kind != 0)
-                runs_.push_back(
-                    Run{static_cast<std::uint32_t>(column),
-                        static_cast<std::uint32_t>(end - column) | (kind == 1 ? kOpaque : 0u)});
+                runs_.push_back(Run{static_cast<std::uint32_t>(column),
+                                    static_cast<std::uint32_t>(end) | (kind == 1 ? kOpaque : 0u)});
             column = end;
+        }
+        auto first = rowStart;
+        for (int block = 0; block < blocks_; ++block) {
+            const auto blockStart = static_cast<std::uint32_t>(block * kBlockColumns);
+            while (first < runs_.size() && (runs_[first].end & ~kOpaque) <= blockStart)
+                ++first;
+            firstRuns_.push_back(first);
         }
     }
     rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
-void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, int width,
-                    int height, PixelRows target) const {
+template <typename Blend>
+void TexelRuns::putWith(Blend blend, const std::uint32_t* texels, int pitch, int left, int top,
+                        int width, int height, PixelRows target) const {
     const auto from = static_cast<std::uint32_t>(left);
     const auto to = static_cast<std::uint32_t>(left + width);
+    const auto block = static_cast<std::size_t>(left / kBlockColumns);
     for (int row = 0; row < height; ++row) {
         const auto sourceRow = static_cast<std::size_t>(top + row);
         const std::uint32_t* line = rowAt(texels, pitch, top + row);
         std::uint32_t* pixels = rowAt(target.pixels, target.pitch, row);
-        // A strip's row holds the runs of every frame: the first reaching `from` is searched.
         const Run* const rowEnd = runs_.data() + rows_[sourceRow + 1];
-        const Run* first =
-            std::partition_point(runs_.data() + rows_[sourceRow], rowEnd, [&](const Run& run) {
-                return run.start + (run.length & ~kOpaque) <= from;
-            });
-        for (; first != rowEnd; ++first) {
-            const Run run = *first;
-            const std::uint32_t start = std::max(run.start, from);
-            const std::uint32_t end = std::min(run.start + (run.length & ~kOpaque), to);
-            if (run.start >= to)
-                break;
-            if (end <= start)
-                continue;
+        const Run* run =
+            runs_.data() + firstRuns_[sourceRow * static_cast<std::size_t>(blocks_) + block];
+        while (run != rowEnd && (run->end & ~kOpaque) <= from)
+            ++run;
+        for (; run != rowEnd && run->start < to; ++run) {
+            const std::uint32_t start = std::max(run->start, from);
+            const std::uint32_t end = std::min(run->end & ~kOpaque, to);
             const auto count = static_cast<int>(end - start);
-            if ((run.length & kOpaque) != 0)
+            if ((run->end & kOpaque) != 0)
                 std::memcpy(pixels + (start - from), line + start,
                             static_cast<std::size_t>(count) * sizeof(std::uint32_t));
             else
-                blendPartial(line + start, pixels + (start - from), count, path_);
+                blend(line + start, pixels + (start - from), count);
         }
     }
+}
+
+void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, int width,
+                    int height, PixelRows target) const {
+    if (width <= 0 || height <= 0)
+        return;
+    switch (path_) {
+    case BlendPath::EightAtATime:
+#ifdef SURGE_KENO_BLEND_EIGHT
+        putWith(blendEightAtATime, texels, pitch, left, top, width, height, target);
+        return;
+#else
+        [[fallthrough]];
+#endif
+    case BlendPath::FourAtATime:
+        putWith(blendFourAtATime, texels, pitch, left, top, width, height, target);
+        return;
+    case BlendPath::OneAtATime:
+        break;
+    }
+    putWith(blendOneAtATime, texels, pitch, left, top, width, height, target);
 }
 
 } // namespace platform::sdl

@@ -60,12 +60,21 @@ public:
 private:
     struct Run {
         std::uint32_t start = 0;
-        std::uint32_t length = 0; // texels; its top bit set: all fully opaque
+        std::uint32_t end = 0; // past its last texel; its top bit set: all fully opaque
     };
     static constexpr std::uint32_t kOpaque = 0x80000000u;
+    // Columns a row's entry in firstRuns_ covers.
+    static constexpr int kBlockColumns = 64;
+    template <typename Blend>
+    void putWith(Blend blend, const std::uint32_t* texels, int pitch, int left, int top, int width,
+                 int height, PixelRows target) const;
     BlendPath path_ = widestBlendPath();
     std::vector<Run> runs_;           // the runs that draw something, row after row
     std::vector<std::uint32_t> rows_; // where each row's runs begin in runs_, and an end
+    // Row after row, for each block of kBlockColumns columns, the first run in runs_ of that row
+    // ending past the block's first column: a strip's row holds the runs of all its frames.
+    std::vector<std::uint32_t> firstRuns_;
+    int blocks_ = 0; // a row's entries in firstRuns_
 };
 
 } // namespace platform::sdl
