@@ -7,6 +7,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <immintrin.h>
+#define SURGE_KENO_BLEND_EIGHT 1
+#endif
 
 namespace platform::sdl {
 namespace {
@@ -35,11 +39,15 @@ std::uint32_t blended(std::uint32_t texel, std::uint32_t pixel) {
     return scaledBytes(texel | 0xFF000000u, alpha) + scaledBytes(pixel, 255 - alpha);
 }
 
-// `count` texels, none fully transparent nor fully opaque, blended onto `pixels`.
-void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+void blendOneAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
+    for (int done = 0; done < count; ++done)
+        pixels[done] = blended(texels[done], pixels[done]);
+}
+
+void blendFourAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count) {
     int done = 0;
 #ifdef __SSE2__
-    // Four at a time, each byte widened to 16 bits, where no product overflows.
+    // Each byte widened to 16 bits, where no product overflows.
     const __m128i zero = _mm_setzero_si128();
     const __m128i top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i full = _mm_set1_epi16(255);
@@ -61,8 +69,7 @@ void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + done), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; done < count; ++done)
-        pixels[done] = blended(texels[done], pixels[done]);
+    blendOneAtATime(texels + done, pixels + done, count - done);
 }
 
 enum class TexelKind { Transparent, Opaque, Partial };
@@ -98,7 +105,171 @@ int runEnd(const std::uint32_t* line, int from, int width, TexelKind kind) {
     return end;
 }
 
+#ifdef SURGE_KENO_BLEND_EIGHT
+// The first `count` (1 to 8) of eight 32-bit lanes.
+__attribute__((target("avx2"), always_inline)) inline __m256i firstLanes(int count) {
+    alignas(32) static constexpr std::int32_t kLanes[16] = {-1, -1, -1, -1, -1, -1, -1, -1,
+                                                            0,  0,  0,  0,  0,  0,  0,  0};
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kLanes + 8 - count));
+}
+
+// x / 255 in each 16-bit lane, exactly for every x.
+__attribute__((target("avx2"), always_inline)) inline __m256i dividedBy255(__m256i x) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))),
+                             7);
+}
+
+// Eight texels blended onto eight pixels. Each byte x is widened to x * 256 in 16 bits, so that
+// the high half of its product with a byte b is exactly x * b >> 8.
+__attribute__((target("avx2"), always_inline)) inline __m256i blendedEight(__m256i loaded,
+                                                                           __m256i pixel) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    // Each pixel's alpha byte into all four 16-bit lanes of its widened bytes.
+    const __m256i firstAlphas =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i lastAlphas =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
+                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    // The top byte blends as 255.
+    const __m256i texel = _mm256_or_si256(loaded, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+    const __m256i firstAlpha = _mm256_shuffle_epi8(loaded, firstAlphas);
+    const __m256i lastAlpha = _mm256_shuffle_epi8(loaded, lastAlphas);
+    const __m256i first = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, texel), firstAlpha),
+        _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, pixel), _mm256_sub_epi16(full, firstAlpha)));
+    const __m256i last = _mm256_add_epi16(
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, texel), lastAlpha),
+        _mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, pixel), _mm256_sub_epi16(full, lastAlpha)));
+    return _mm256_packus_epi16(first, last);
+}
+
+// Eight texels a step, the last step's lanes past `count` neither read nor written.
+__attribute__((target("avx2"))) void blendEightAtATime(const std::uint32_t* texels,
+                                                       std::uint32_t* pixels, int count) {
+    if (count == 1) { // the commonest run, an edge's single texel, costs less alone
+        pixels[0] = blended(texels[0], pixels[0]);
+        return;
+    }
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        auto* const at = reinterpret_cast<__m256i*>(pixels + done);
+        _mm256_storeu_si256(
+            at, blendedEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + done)),
+                             _mm256_loadu_si256(at)));
+    }
+    if (done == count)
+        return;
+    const __m256i lanes = firstLanes(count - done);
+    auto* const at = reinterpret_cast<int*>(pixels + done);
+    _mm256_maskstore_epi32(
+        at, lanes,
+        blendedEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + done), lanes),
+                     _mm256_maskload_epi32(at, lanes)));
+}
+#endif
+
+void fadeOneAtATime(const std::uint32_t* texels, std::uint32_t* pixels, int count,
+                    std::uint32_t fade) {
+    for (int done = 0; done < count; ++done) {
+        const std::uint32_t texel = texels[done];
+        const std::uint32_t alpha = (texel >> 24) * fade / 255;
+        const std::uint32_t pixel = pixels[done];
+        if (alpha == 0) {
+            pixels[done] = pixel & 0x00FFFFFFu;
+            continue;
+        }
+        const auto mixed = [&](int shift) {
+            const std::uint32_t s = (texel >> shift) & 0xFFu;
+            const std::uint32_t d = (pixel >> shift) & 0xFFu;
+            return (s * alpha / 255 + (255 - alpha) * d / 255) << shift;
+        };
+        pixels[done] = mixed(16) | mixed(8) | mixed(0);
+    }
+}
+
+#ifdef SURGE_KENO_BLEND_EIGHT
+// Eight texels faded by `fade16` (the fade in every 16-bit lane) onto eight pixels. A texel whose
+// faded alpha is 0 gives its pixel's colour, as the mix does then; the top byte is always 0.
+__attribute__((target("avx2"), always_inline)) inline __m256i
+fadedEight(__m256i loaded, __m256i pixel, __m256i fade16) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i firstAlphas =
+        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
+    const __m256i lastAlphas =
+        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
+                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
+    const __m256i firstAlpha =
+        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, firstAlphas), fade16));
+    const __m256i lastAlpha =
+        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, lastAlphas), fade16));
+    const __m256i first = _mm256_add_epi16(
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(loaded, zero), firstAlpha)),
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixel, zero),
+                                        _mm256_sub_epi16(full, firstAlpha))));
+    const __m256i last = _mm256_add_epi16(
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(loaded, zero), lastAlpha)),
+        dividedBy255(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixel, zero),
+                                        _mm256_sub_epi16(full, lastAlpha))));
+    return _mm256_and_si256(_mm256_packus_epi16(first, last), _mm256_set1_epi32(0x00FFFFFF));
+}
+
+__attribute__((target("avx2"))) void fadeEightAtATime(const std::uint32_t* texels,
+                                                      std::uint32_t* pixels, int count,
+                                                      std::uint32_t fade) {
+    const __m256i fade16 = _mm256_set1_epi16(static_cast<short>(fade));
+    int done = 0;
+    for (; done + 8 <= count; done += 8) {
+        auto* const at = reinterpret_cast<__m256i*>(pixels + done);
+        _mm256_storeu_si256(
+            at, fadedEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(texels + done)),
+                           _mm256_loadu_si256(at), fade16));
+    }
+    if (done == count)
+        return;
+    const __m256i lanes = firstLanes(count - done);
+    auto* const at = reinterpret_cast<int*>(pixels + done);
+    _mm256_maskstore_epi32(
+        at, lanes,
+        fadedEight(_mm256_maskload_epi32(reinterpret_cast<const int*>(texels + done), lanes),
+                   _mm256_maskload_epi32(at, lanes), fade16));
+}
+#endif
+
 } // namespace
+
+BlendPath widestBlendPath() {
+#ifdef SURGE_KENO_BLEND_EIGHT
+    if (__builtin_cpu_supports("avx2"))
+        return BlendPath::EightAtATime;
+#endif
+#ifdef __SSE2__
+    return BlendPath::FourAtATime;
+#else
+    return BlendPath::OneAtATime;
+#endif
+}
+
+void blendPartial(const std::uint32_t* texels, std::uint32_t* pixels, int count, BlendPath path) {
+    switch (path) {
+    case BlendPath::EightAtATime:
+#ifdef SURGE_KENO_BLEND_EIGHT
+        blendEightAtATime(texels, pixels, count);
+        return;
+#else
+        [[fallthrough]];
+#endif
+    case BlendPath::FourAtATime:
+        blendFourAtATime(texels, pixels, count);
+        return;
+    case BlendPath::OneAtATime:
+        break;
+    }
+    blendOneAtATime(texels, pixels, count);
+}
 
 void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width,
                int height) {
@@ -120,25 +291,17 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
 }
 
 void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
-              std::uint32_t fade) {
+              std::uint32_t fade, BlendPath path) {
     for (int row = 0; row < height; ++row) {
         const std::uint32_t* from = rowAt(source, sourcePitch, row);
         std::uint32_t* to = rowAt(target.pixels, target.pitch, row);
-        for (int column = 0; column < width; ++column) {
-            const std::uint32_t texel = from[column];
-            const std::uint32_t alpha = (texel >> 24) * fade / 255;
-            const std::uint32_t pixel = to[column];
-            if (alpha == 0) {
-                to[column] = pixel & 0x00FFFFFFu;
-                continue;
-            }
-            const auto mixed = [&](int shift) {
-                const std::uint32_t s = (texel >> shift) & 0xFFu;
-                const std::uint32_t d = (pixel >> shift) & 0xFFu;
-                return (s * alpha / 255 + (255 - alpha) * d / 255) << shift;
-            };
-            to[column] = mixed(16) | mixed(8) | mixed(0);
+#ifdef SURGE_KENO_BLEND_EIGHT
+        if (path == BlendPath::EightAtATime) {
+            fadeEightAtATime(from, to, width, fade);
+            continue;
         }
+#endif
+        fadeOneAtATime(from, to, width, fade);
     }
 }
 
@@ -150,10 +313,13 @@ void copyRows(const std::uint32_t* source, int sourcePitch, PixelRows target, in
                     bytes);
 }
 
-TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int height) {
+TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int height)
+    : blocks_((width + kBlockColumns - 1) / kBlockColumns) {
     rows_.reserve(static_cast<std::size_t>(height) + 1);
+    firstRuns_.reserve(static_cast<std::size_t>(height) * static_cast<std::size_t>(blocks_));
     for (int row = 0; row < height; ++row) {
-        rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
+        const auto rowStart = static_cast<std::uint32_t>(runs_.size());
+        rows_.push_back(rowStart);
         const std::uint32_t* line = rowAt(texels, pitch, row);
         int column = 0;
         while (column < width) {
@@ -161,44 +327,68 @@ TexelRuns::TexelRuns(const std::uint32_t* texels, int pitch, int width, int heig
             const int end = runEnd(line, column, width, kind);
             if (kind != TexelKind::Transparent)
                 runs_.push_back(Run{static_cast<std::uint32_t>(column),
-                                    static_cast<std::uint32_t>(end - column) |
+                                    static_cast<std::uint32_t>(end) |
                                         (kind == TexelKind::Opaque ? kOpaque : 0u)});
             column = end;
+        }
+        auto first = rowStart;
+        for (int block = 0; block < blocks_; ++block) {
+            const auto blockStart = static_cast<std::uint32_t>(block * kBlockColumns);
+            while (first < runs_.size() && (runs_[first].end & ~kOpaque) <= blockStart)
+                ++first;
+            firstRuns_.push_back(first);
         }
     }
     rows_.push_back(static_cast<std::uint32_t>(runs_.size()));
 }
 
-void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, int width,
-                    int height, PixelRows target) const {
+template <typename Blend>
+void TexelRuns::putWith(Blend blend, const std::uint32_t* texels, int pitch, int left, int top,
+                        int width, int height, PixelRows target) const {
     const auto from = static_cast<std::uint32_t>(left);
     const auto to = static_cast<std::uint32_t>(left + width);
+    const auto block = static_cast<std::size_t>(left / kBlockColumns);
     for (int row = 0; row < height; ++row) {
         const auto sourceRow = static_cast<std::size_t>(top + row);
         const std::uint32_t* line = rowAt(texels, pitch, top + row);
         std::uint32_t* pixels = rowAt(target.pixels, target.pitch, row);
-        // A strip's row holds the runs of every frame: the first reaching `from` is searched.
         const Run* const rowEnd = runs_.data() + rows_[sourceRow + 1];
-        const Run* first =
-            std::partition_point(runs_.data() + rows_[sourceRow], rowEnd, [&](const Run& run) {
-                return run.start + (run.length & ~kOpaque) <= from;
-            });
-        for (; first != rowEnd; ++first) {
-            const Run run = *first;
-            const std::uint32_t start = std::max(run.start, from);
-            const std::uint32_t end = std::min(run.start + (run.length & ~kOpaque), to);
-            if (run.start >= to)
-                break;
-            if (end <= start)
-                continue;
+        const Run* run =
+            runs_.data() + firstRuns_[sourceRow * static_cast<std::size_t>(blocks_) + block];
+        while (run != rowEnd && (run->end & ~kOpaque) <= from)
+            ++run;
+        for (; run != rowEnd && run->start < to; ++run) {
+            const std::uint32_t start = std::max(run->start, from);
+            const std::uint32_t end = std::min(run->end & ~kOpaque, to);
             const auto count = static_cast<int>(end - start);
-            if ((run.length & kOpaque) != 0)
+            if ((run->end & kOpaque) != 0)
                 std::memcpy(pixels + (start - from), line + start,
                             static_cast<std::size_t>(count) * sizeof(std::uint32_t));
             else
-                blendPartial(line + start, pixels + (start - from), count);
+                blend(line + start, pixels + (start - from), count);
         }
     }
+}
+
+void TexelRuns::put(const std::uint32_t* texels, int pitch, int left, int top, int width,
+                    int height, PixelRows target) const {
+    if (width <= 0 || height <= 0)
+        return;
+    switch (path_) {
+    case BlendPath::EightAtATime:
+#ifdef SURGE_KENO_BLEND_EIGHT
+        putWith(blendEightAtATime, texels, pitch, left, top, width, height, target);
+        return;
+#else
+        [[fallthrough]];
+#endif
+    case BlendPath::FourAtATime:
+        putWith(blendFourAtATime, texels, pitch, left, top, width, height, target);
+        return;
+    case BlendPath::OneAtATime:
+        break;
+    }
+    putWith(blendOneAtATime, texels, pitch, left, top, width, height, target);
 }
 
 } // namespace platform::sdl

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
+using platform::sdl::blendPartial;
+using platform::sdl::BlendPath;
 using platform::sdl::copyRows;
 using platform::sdl::fadeRows;
 using platform::sdl::PixelRows;
@@ -213,6 +216,13 @@ INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
                                                 SdlDraws::RenderCopy,
                                                 {13, 7, 101, kRows - 20},
                                                 255},
+                                           Case{"MixedRunsOfAFrameFarAlongTheStrip",
+                                                SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_BLENDMODE_BLEND,
+                                                mixedTexelAt,
+                                                SdlDraws::RenderCopy,
+                                                {130, 9, 119, kRows - 20},
+                                                255},
                                            Case{"CopiedOpaque",
                                                 SDL_PIXELFORMAT_RGB888,
                                                 SDL_BLENDMODE_NONE,
@@ -251,5 +261,50 @@ INSTANTIATE_TEST_SUITE_P(OnTheCanvasFormats, SoftwareBlendTest,
                          [](const ::testing::TestParamInfo<Case>& param) {
                              return std::string(param.param.name);
                          });
+
+// The wider paths against the one-at-a-time loop, on every run length up to a few steps and at
+// every start within a step, so that each step's remainder, read and written in part, is met;
+// the pixels past the run must stay as they were. Blends take texels in between only, fades any.
+TEST(BlendPathTest, WiderPathsGiveTheOneAtATimeBits) {
+    struct Way {
+        const char* name;
+        std::uint32_t fade; // 255: blended, not faded
+    };
+    const Way ways[] = {{"blended", 255},         {"faded away", 0},      {"faded almost away", 1},
+                        {"faded to a third", 85}, {"faded to half", 128}, {"faded a little", 254}};
+    std::vector<BlendPath> paths{BlendPath::FourAtATime};
+    if (platform::sdl::widestBlendPath() == BlendPath::EightAtATime)
+        paths.push_back(BlendPath::EightAtATime);
+    constexpr int kLongest = 41;
+    constexpr int kSpan = kLongest + 16;
+    for (const Way& way : ways) {
+        std::vector<std::uint32_t> texels(kSpan);
+        std::vector<std::uint32_t> pixels(kSpan);
+        for (int i = 0; i < kSpan; ++i) {
+            const auto alpha =
+                static_cast<std::uint32_t>(way.fade == 255 ? 1 + (i * 37) % 254 : (i * 37) % 256);
+            texels[static_cast<std::size_t>(i)] = alpha << 24 | texelAt((i * 71) % 256, 0);
+            pixels[static_cast<std::size_t>(i)] = pixelAt(i * 13, i * 29);
+        }
+        const auto draw = [&](std::vector<std::uint32_t>& onto, int start, int count,
+                              BlendPath path) {
+            if (way.fade == 255)
+                blendPartial(texels.data() + start, onto.data() + start, count, path);
+            else
+                fadeRows(texels.data() + start, kSpan * 4,
+                         PixelRows{onto.data() + start, kSpan * 4}, count, 1, way.fade, path);
+        };
+        for (const BlendPath path : paths)
+            for (int start = 0; start < 8; ++start)
+                for (int count = 1; count <= kLongest; ++count) {
+                    std::vector<std::uint32_t> expected = pixels;
+                    std::vector<std::uint32_t> ours = pixels;
+                    draw(expected, start, count, BlendPath::OneAtATime);
+                    draw(ours, start, count, path);
+                    EXPECT_EQ(ours, expected) << way.name << ", path " << static_cast<int>(path)
+                                              << ", " << count << " texels from " << start;
+                }
+    }
+}
 
 } // namespace
