@@ -416,8 +416,14 @@ bool SdlAudio::isPlaying(std::string_view sound) const {
 }
 
 void SdlAudio::prepare(std::string_view sound) {
+#ifdef __EMSCRIPTEN__
+    // A page has no thread to decode on: decoded here, the sounds would hold the frame of the
+    // press that asked; each is decoded at its first play instead.
+    static_cast<void>(sound);
+#else
     if (!deferred({Request::Kind::Prepare, std::string(sound)}) && open_)
         chunk(sound);
+#endif
 }
 
 void SdlAudio::stop(std::string_view sound) {

@@ -1103,8 +1103,14 @@ void SdlCanvas::renderRect(double x, double y, double width, double height, Colo
 }
 
 void SdlCanvas::prepareSprite(std::string_view name) {
+#ifdef __EMSCRIPTEN__
+    // A page makes its textures within a frame's budget as it draws (see endFrame); made here,
+    // they would hold the frame of the press that asked, all at once.
+    static_cast<void>(name);
+#else
     if (const SpriteInfo* sprite = manifest_.find(name))
         sprites_->get(*sprite, rasterScale_);
+#endif
 }
 
 bool SdlCanvas::preload(std::string& error) {

@@ -90,7 +90,10 @@ TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensInTheBackgroundIsDoneInOrder)
         AudioOptions options = listeningTo(heard);
         options.openInBackground = true;
         SdlAudio audio(soundsDir(), options);
-        // Asked at once, before or after the device is open: the answers are the same.
+        // Asked at once, before or after the device is open: the answers are the same. Making
+        // sounds ready changes none of them.
+        audio.prepare("Blip");
+        audio.prepare("NoSuchSound");
         audio.playLooping("Loop");
         audio.play("Blip");
         audio.stop("Blip");
