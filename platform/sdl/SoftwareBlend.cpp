@@ -291,7 +291,7 @@ void blendRows(const std::uint32_t* source, int sourcePitch, PixelRows target, i
 }
 
 void fadeRows(const std::uint32_t* source, int sourcePitch, PixelRows target, int width, int height,
-              std::uint32_t fade, BlendPath path) {
+              std::uint32_t fade, [[maybe_unused]] BlendPath path) {
     for (int row = 0; row < height; ++row) {
         const std::uint32_t* from = rowAt(source, sourcePitch, row);
         std::uint32_t* to = rowAt(target.pixels, target.pitch, row);
