@@ -119,23 +119,30 @@ __attribute__((target("avx2"), always_inline)) inline __m256i dividedBy255(__m25
                              7);
 }
 
+// Each pixel's alpha byte into all four 16-bit lanes of its widened bytes: those of the first two
+// pixels of each 128-bit half, as _mm256_unpacklo_epi8 widens them, then of the last two.
+__attribute__((target("avx2"), always_inline)) inline __m256i alphasOfFirstPixels(__m256i loaded) {
+    return _mm256_shuffle_epi8(
+        loaded, _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
+                                 3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i alphasOfLastPixels(__m256i loaded) {
+    return _mm256_shuffle_epi8(
+        loaded, _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
+                                 11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1));
+}
+
 // Eight texels blended onto eight pixels. Each byte x is widened to x * 256 in 16 bits, so that
 // the high half of its product with a byte b is exactly x * b >> 8.
 __attribute__((target("avx2"), always_inline)) inline __m256i blendedEight(__m256i loaded,
                                                                            __m256i pixel) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(255);
-    // Each pixel's alpha byte into all four 16-bit lanes of its widened bytes.
-    const __m256i firstAlphas =
-        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
-                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i lastAlphas =
-        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
-                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     // The top byte blends as 255.
     const __m256i texel = _mm256_or_si256(loaded, _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
-    const __m256i firstAlpha = _mm256_shuffle_epi8(loaded, firstAlphas);
-    const __m256i lastAlpha = _mm256_shuffle_epi8(loaded, lastAlphas);
+    const __m256i firstAlpha = alphasOfFirstPixels(loaded);
+    const __m256i lastAlpha = alphasOfLastPixels(loaded);
     const __m256i first = _mm256_add_epi16(
         _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, texel), firstAlpha),
         _mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, pixel), _mm256_sub_epi16(full, firstAlpha)));
@@ -196,16 +203,9 @@ __attribute__((target("avx2"), always_inline)) inline __m256i
 fadedEight(__m256i loaded, __m256i pixel, __m256i fade16) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(255);
-    const __m256i firstAlphas =
-        _mm256_setr_epi8(3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1, //
-                         3, -1, 3, -1, 3, -1, 3, -1, 7, -1, 7, -1, 7, -1, 7, -1);
-    const __m256i lastAlphas =
-        _mm256_setr_epi8(11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1, //
-                         11, -1, 11, -1, 11, -1, 11, -1, 15, -1, 15, -1, 15, -1, 15, -1);
     const __m256i firstAlpha =
-        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, firstAlphas), fade16));
-    const __m256i lastAlpha =
-        dividedBy255(_mm256_mullo_epi16(_mm256_shuffle_epi8(loaded, lastAlphas), fade16));
+        dividedBy255(_mm256_mullo_epi16(alphasOfFirstPixels(loaded), fade16));
+    const __m256i lastAlpha = dividedBy255(_mm256_mullo_epi16(alphasOfLastPixels(loaded), fade16));
     const __m256i first = _mm256_add_epi16(
         dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(loaded, zero), firstAlpha)),
         dividedBy255(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixel, zero),

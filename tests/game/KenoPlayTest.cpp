@@ -567,20 +567,30 @@ TEST(SmallControls, SpeedCyclesAndIsSavedBalanceSwitchesUnits) {
     EXPECT_EQ(game.state().showcredits, 1);
 }
 
+// A game of 5 credits on 1, 2 and 3, started on the game screen.
+void startFiveOnThreeSpots(GameHost& game) {
+    game.startOnGameScreen();
+    setUpGame(game, 5, {1, 2, 3});
+    game.press("StartRoll");
+}
+
+// Off the game screen by its HOME button, or else by the back key.
+void leaveGameScreen(GameHost& game, bool byHome) {
+    if (byHome)
+        game.press("HomeButton");
+    else
+        game.pressBack();
+}
+
 TEST(Leaving, HomeAndBackDuringADrawAbandonTheGameWithTheBetCharged) {
     for (const bool home : {true, false}) {
         SCOPED_TRACE(home ? "home button" : "back key");
         GameHost game(Seed{kSeed});
-        game.startOnGameScreen();
-        setUpGame(game, 5, {1, 2, 3});
-        game.press("StartRoll");
+        startFiveOnThreeSpots(game);
         game.step(100);
         ASSERT_GT(ballSounds(game), 0);
         const int selects = game.sounds().timesPlayed("MenuSelect");
-        if (home)
-            game.press("HomeButton");
-        else
-            game.pressBack();
+        leaveGameScreen(game, home);
         game.step();
         EXPECT_EQ(game.screen(), "GameStart");
         EXPECT_EQ(game.sounds().timesPlayed("MenuSelect"), selects + (home ? 1 : 0));
@@ -603,17 +613,12 @@ TEST(Leaving, TheLastFrameOfAFinishedGameStillShowsItsBetAndPay) {
     for (const bool home : {true, false}) {
         SCOPED_TRACE(home ? "home button" : "back key");
         GameHost game(Seed{kSeed});
-        game.startOnGameScreen();
-        setUpGame(game, 5, {1, 2, 3});
-        game.press("StartRoll");
+        startFiveOnThreeSpots(game);
         ASSERT_TRUE(game.finishGame());
         game.waitOutWinCount();
         game.step();
         const std::vector<std::string> standing = game.textsDrawn();
-        if (home)
-            game.press("HomeButton");
-        else
-            game.pressBack();
+        leaveGameScreen(game, home);
         EXPECT_EQ(game.textsDrawn(), standing) << "the frame of the press: nothing reset yet";
         game.step();
         EXPECT_EQ(game.screen(), "GameStart");
