@@ -180,10 +180,9 @@ int main(int argc, char* argv[]) {
 
     int framesShown = 0;
 #ifdef __EMSCRIPTEN__
-    // A page has no thread to rasterise on: the fonts and then the sprites of screens still to
-    // come are made ready one a frame once the player has left the page alone for a moment, so
-    // the first entry of a screen reads them back instead of freezing, and a press is never kept
-    // waiting behind them.
+    // A page has no thread to rasterise on: the sprites of screens still to come are rasterised
+    // one a frame once the player has left the page alone for a moment, so the first entry of a
+    // screen reads them back instead of freezing, and a press is never kept waiting behind them.
     constexpr int kQuietFramesBeforeRasterising = 20;
     int quietFrames = 0;
 #endif
@@ -203,8 +202,7 @@ int main(int argc, char* argv[]) {
                 program.keepWindowSettings();
                 ++framesShown;
 #ifdef __EMSCRIPTEN__
-                if (quietFrames >= kQuietFramesBeforeRasterising &&
-                    !program.canvas().openFontAhead())
+                if (quietFrames >= kQuietFramesBeforeRasterising)
                     program.canvas().rasteriseAhead();
 #endif
                 return framesShown != options->quitAfter.value_or(0);
