@@ -1,14 +1,18 @@
 // The program's entry: the game on SDL2, or one screenshot of it without a display.
 #include "app/CommandLine.hpp"
+#include "app/GameAssets.hpp"
 #include "app/SdlProgram.hpp"
 #include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/SdlAudio.hpp"
 #include "platform/sdl/SdlCanvas.hpp"
 #include "platform/sdl/SdlSystem.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,9 +184,10 @@ int main(int argc, char* argv[]) {
 
     int framesShown = 0;
 #ifdef __EMSCRIPTEN__
-    // A page has no thread to rasterise on: the sprites of screens still to come are rasterised
-    // one a frame once the player has left the page alone for a moment, so the first entry of a
-    // screen reads them back instead of freezing, and a press is never kept waiting behind them.
+    // A page has no thread to decode or rasterise on: its sounds are decoded, then the sprites of
+    // screens still to come rasterised, one a frame once the player has left the page alone for
+    // a moment. The first press then plays its sound at once, the first entry of a screen reads
+    // its sprites back instead of freezing, and a press is never kept waiting behind them.
     constexpr int kQuietFramesBeforeRasterising = 20;
     int quietFrames = 0;
 #endif
@@ -202,7 +207,10 @@ int main(int argc, char* argv[]) {
                 program.keepWindowSettings();
                 ++framesShown;
 #ifdef __EMSCRIPTEN__
-                if (quietFrames >= kQuietFramesBeforeRasterising)
+                if (quietFrames >= kQuietFramesBeforeRasterising &&
+                    std::none_of(
+                        std::begin(app::kSoundNames), std::end(app::kSoundNames),
+                        [&](std::string_view sound) { return program.audio().readAhead(sound); }))
                     program.canvas().rasteriseAhead();
 #endif
                 return framesShown != options->quitAfter.value_or(0);

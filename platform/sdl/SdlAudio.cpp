@@ -426,6 +426,13 @@ void SdlAudio::prepare(std::string_view sound) {
 #endif
 }
 
+bool SdlAudio::readAhead(std::string_view sound) {
+    if (!settled_.load(std::memory_order_acquire) || !open_ || chunks_.find(sound) != chunks_.end())
+        return false;
+    chunk(sound);
+    return true;
+}
+
 void SdlAudio::stop(std::string_view sound) {
     if (!deferred({Request::Kind::Stop, std::string(sound)}))
         stopNow(sound);

@@ -72,6 +72,10 @@ public:
     bool isPlaying(std::string_view sound) const override;
     void stop(std::string_view sound) override;
     void prepare(std::string_view sound) override;
+    // Reads `sound` now if the device is open and it has not been read: for a page, whose
+    // sounds are decoded at their first play otherwise, in the frames while the player rests.
+    // Returns whether it read it.
+    bool readAhead(std::string_view sound);
     void setEffectsOn(bool on) override;
     // Applied after the master stage, so a quieter game is the same mix turned down.
     void setVolume(double level) override;

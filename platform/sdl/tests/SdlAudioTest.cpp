@@ -84,6 +84,16 @@ TEST_F(SdlAudioTest, LoopingSoundPlaysUntilStoppedAndIsKnownByName) {
     audio.stop("Blip");
 }
 
+TEST_F(SdlAudioTest, ASoundIsReadAheadOnceAndThenPlays) {
+    SdlAudio audio(soundsDir());
+    ASSERT_TRUE(audio.isOpen());
+    EXPECT_TRUE(audio.readAhead("Blip"));
+    EXPECT_FALSE(audio.readAhead("Blip")) << "read already";
+    audio.play("Blip");
+    EXPECT_TRUE(audio.isPlaying("Blip"));
+    EXPECT_FALSE(audio.readAhead("Blip"));
+}
+
 TEST_F(SdlAudioTest, WhatIsAskedWhileTheDeviceOpensInTheBackgroundIsDoneInOrder) {
     Heard heard;
     {
@@ -260,6 +270,7 @@ TEST_F(SdlAudioTest, WithNoDriverAtAllEveryCallIsASilentNoOp) {
         EXPECT_FALSE(audio.isPlaying("Blip"));
         EXPECT_FALSE(audio.isPlaying("Loop"));
         audio.stop("Loop");
+        EXPECT_FALSE(audio.readAhead("Blip")) << "nothing to read for";
     }
     // Closed audio leaves nothing behind: a later open works as usual.
     unsetenv("SDL_AUDIODRIVER");
