@@ -7,22 +7,21 @@
 #include "state/GameState.hpp"
 #include "theme/Theme.hpp"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace presentation {
 
 void prepareResultShow(engine::Services& services) {
+    using Names = std::initializer_list<std::string_view>;
     const theme::Theme& look = theme::byStoredValue(services.state.theme);
     for (const std::string_view sprite :
-         {look.crown.sprite, std::string_view(assets::sprite::sWinPlate),
-          std::string_view(assets::sprite::sWinBurst), std::string_view(assets::sprite::sCoin),
-          std::string_view(assets::sprite::sWhiteStrike),
-          std::string_view(assets::sprite::sBonusFlash)})
+         Names{look.crown.sprite, assets::sprite::sWinPlate, assets::sprite::sWinBurst,
+               assets::sprite::sCoin, assets::sprite::sWhiteStrike, assets::sprite::sBonusFlash})
         services.canvas.prepareSprite(sprite);
     for (const std::string_view sound :
-         {std::string_view(assets::sound::Win), std::string_view(assets::sound::WinJackpot),
-          look.loseSound, std::string_view(assets::sound::Lightning),
-          std::string_view(assets::sound::CountTick)})
+         Names{assets::sound::Win, assets::sound::WinJackpot, look.loseSound,
+               assets::sound::Lightning, assets::sound::CountTick})
         services.audio.prepare(sound);
 }
 
