@@ -15,6 +15,7 @@
 #include <cstring>
 
 #ifdef __EMSCRIPTEN__
+#include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 #endif
 #ifdef __GLIBC__
@@ -249,6 +250,7 @@ std::unique_ptr<SdlCanvas> SdlCanvas::create(std::string assetDir, SpriteManifes
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(canvas->renderer_, &info);
     canvas->keeping_ = options.keepFrames;
+    canvas->makingSeconds_ = options.makingSecondsPerFrame;
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     canvas->software_ = software;
     if (canvas->keeping_ == FrameKeeping::Automatic ||
@@ -430,22 +432,27 @@ void SdlCanvas::beginFrame() {
 }
 
 void SdlCanvas::endFrame() {
-#ifdef __EMSCRIPTEN__
     // A page has one thread, and a frame that makes many textures at once (a screen's first
     // entry) would hold it for a tenth of a second on a slow phone. Such a frame is made over
-    // the next frames instead, 6 ms of making each, and shown once everything in it is made: until
-    // then the page goes on showing the last frame, the press that led here in its pressed look.
-    // A frame with more strings than the text cache keeps is never all made: it is shown after
-    // a few tries, whatever is missing made as it is drawn.
-    constexpr double kMakingSeconds = 0.006;
+    // the next frames instead, makingSeconds_ of making each, and shown once everything in it
+    // is made: until then the page goes on showing the last frame, the press that led here in
+    // its pressed look. A frame with more strings than the text cache keeps is never all made:
+    // it is shown after a few tries, whatever is missing made as it is drawn.
     constexpr int kMostFramesHeld = 30;
-    if (heldFrames_ < kMostFramesHeld && !texturesMadeWithin(kMakingSeconds)) {
+    const bool spreading = makingSeconds_ > 0;
+    if (spreading && heldFrames_ < kMostFramesHeld && !texturesMadeWithin(makingSeconds_)) {
         ++heldFrames_;
         frameOpen_ = false;
+        if (layerUnshown_) { // the frame before this one, drawn and waiting to be shown
+            copyLayerToWindow();
+            SDL_RenderPresent(renderer_);
+            layerUnshown_ = false;
+        }
+        sendToGpu(); // the uploads are done while the page waits for its next frame
         return;
     }
     heldFrames_ = 0;
-#endif
+    bool showLater = false;
     if (keeping_ != FrameKeeping::Off && prepareTarget()) {
         bool whole = !kept_;
         if (whole) {
@@ -460,7 +467,7 @@ void SdlCanvas::endFrame() {
 #ifdef __EMSCRIPTEN__
             // A page whose canvas is left alone keeps showing it: a frame like the last one
             // touches nothing, and the browser composites nothing for it.
-            if (changed_.count() == 0) {
+            if (changed_.count() == 0 && !layerUnshown_) {
                 finishUnchangedFrame();
                 return;
             }
@@ -468,6 +475,11 @@ void SdlCanvas::endFrame() {
             // Beyond half the canvas, drawing it all is as quick as drawing the parts.
             whole = changed_.size() > 0.5 * size().width * size().height;
         }
+        // A frame drawn whole after frames drawn in parts, mostly a screen's first frame, is
+        // drawn now and shown at the next: the GPU draws it while the page waits for that
+        // frame, instead of one frame waiting for both the page's drawing and the GPU's.
+        showLater = spreading && keeping_ == FrameKeeping::InLayer && whole && !lastDrawnWhole_;
+        lastDrawnWhole_ = whole;
         startDrawingOnTarget();
         // After a frame drawn afresh nothing has settled; after one that changed much the
         // settled layer still follows the calls, for the frames that change little.
@@ -478,7 +490,7 @@ void SdlCanvas::endFrame() {
         } else {
             redrawAreas(layered);
         }
-        finishDrawingOnTarget();
+        finishDrawingOnTarget(!showLater);
     } else {
         drawWhole();
         kept_ = false; // what the next frame would compare with was never measured
@@ -489,11 +501,23 @@ void SdlCanvas::endFrame() {
     std::swap(ages_, lastAges_);
     std::swap(settled_, lastSettled_);
     frameOpen_ = false;
-    SDL_RenderPresent(renderer_);
+    layerUnshown_ = showLater;
+    if (showLater)
+        sendToGpu();
+    else
+        SDL_RenderPresent(renderer_);
     if (giveBackPending_) {
         giveBackPending_ = false;
         giveBackFreedMemory();
     }
+}
+
+void SdlCanvas::sendToGpu() {
+#ifdef __EMSCRIPTEN__
+    // WebGL keeps what it was given until something waits on it, the next frame shown.
+    SDL_RenderFlush(renderer_);
+    glFlush();
+#endif
 }
 
 bool SdlCanvas::texturesMadeWithin(double seconds) {
@@ -634,7 +658,7 @@ void SdlCanvas::setClip(const SDL_Rect* clip) {
         clip_ = PixelBox{clip->x, clip->y, clip->w, clip->h};
 }
 
-void SdlCanvas::finishDrawingOnTarget() {
+void SdlCanvas::finishDrawingOnTarget(bool show) {
     setClip(nullptr);
     windowPixels_ = nullptr;
     unitsPerLogical_ = 1;
@@ -642,15 +666,20 @@ void SdlCanvas::finishDrawingOnTarget() {
     kept_ = true;
     if (keeping_ == FrameKeeping::InLayer) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        if (canvasLeft_ != 0 || canvasTop_ != 0) {
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
-            SDL_RenderClear(renderer_);
-        }
-        const SDL_Rect whole{0, 0, size().width, size().height};
-        SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
+        if (show)
+            copyLayerToWindow();
         return;
     }
     SDL_RenderSetLogicalSize(renderer_, size().width, size().height);
+}
+
+void SdlCanvas::copyLayerToWindow() {
+    if (canvasLeft_ != 0 || canvasTop_ != 0) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255); // the letterbox's bars
+        SDL_RenderClear(renderer_);
+    }
+    const SDL_Rect whole{0, 0, size().width, size().height};
+    SDL_RenderCopy(renderer_, layer_, nullptr, &whole);
 }
 
 void SdlCanvas::redrawEverything() {

@@ -56,6 +56,14 @@ struct CanvasOptions {
     FrameKeeping keepFrames = FrameKeeping::Automatic;
     // Where rasterised sprites are kept between runs; empty: nowhere, they are made each run.
     std::string rasterCacheFolder;
+    // A page has one thread, so a heavy frame is spread over the next ones (see endFrame):
+    // at most this much making of textures a frame, and a frame drawn whole shown at the next.
+    // 0: every frame is shown as it is drawn, as a desktop window does.
+#ifdef __EMSCRIPTEN__
+    double makingSecondsPerFrame = 0.006;
+#else
+    double makingSecondsPerFrame = 0;
+#endif
 };
 
 // Draws on the logical canvas, letterboxed into the window with black bars. Sprites are
@@ -197,7 +205,9 @@ private:
     // `area` in whole pixels of the target (`clip`) and back in logical pixels (`clipArea`);
     // false when it lies outside the canvas.
     bool outputRect(const Area& area, SDL_Rect& clip, Area& clipArea) const;
-    void finishDrawingOnTarget();
+    void finishDrawingOnTarget(bool show); // show: the layer is copied to the window
+    void sendToGpu();                      // what was drawn and uploaded is started on
+    void copyLayerToWindow();              // with the letterbox's bars
     void drawWhole();
     void finishUnchangedFrame(); // keeps the frame as the last one, presenting nothing
     // Makes the textures the frame's calls draw, in their order, until `seconds` have passed;
@@ -271,8 +281,11 @@ private:
     int canvasTop_ = 0;
     int canvasWidth_ = 0; // the canvas's pixels where it is drawn: in the window or the layer
     int canvasHeight_ = 0;
-    bool frameOpen_ = false; // between beginFrame and endFrame
-    int heldFrames_ = 0;     // frames in a row not shown while their textures were made
+    bool frameOpen_ = false;    // between beginFrame and endFrame
+    int heldFrames_ = 0;        // frames in a row not shown while their textures were made
+    double makingSeconds_ = 0;  // CanvasOptions::makingSecondsPerFrame
+    bool layerUnshown_ = false; // the layer holds lastCommands_, not yet copied to the window
+    bool lastDrawnWhole_ = false;
     // Where rasteriseAhead goes on at rasterScale_: the manifest's next sprite, in the first
     // pass (the look on screen) or the second (the other theme's).
     std::size_t aheadNext_ = 0;

@@ -4,14 +4,15 @@
 // precious: a raster that cannot be read is made again.
 //
 // A big table's background is some ten megabytes. Copying it in one piece holds the page for a
-// tenth of a second on a slow phone, so each file is stored in pieces of at most a megabyte, one
-// piece a task, and a file counts as kept only once its last piece is in.
+// tenth of a second on a slow phone, so each file is stored in pieces of at most a quarter of a
+// megabyte, one piece a task while the page is idle between two frames, and a file counts as
+// kept only once its last piece is in.
 var Module = typeof Module !== 'undefined' ? Module : {};
 
 Module.surgeKenoRasters = {
   folder: '/surge-keno-rasters',
   database: 'surge-keno-raster-pieces',
-  pieceBytes: 1 << 20,
+  pieceBytes: 1 << 18,
   db: null,
   kept: {},       // file name -> its stamp ("node:size") as stored
   copying: false, // a copy is under way
@@ -76,14 +77,18 @@ Module.surgeKenoRasters = {
     read.onerror = read.onabort = function () { done(read.error); };
   },
 
-  // Runs `steps` one a task, then `done`; each step is (next) => void.
+  // Runs `steps` one a task, each once the page is idle (within two seconds), then `done`; each
+  // step is (next) => void.
   inTurn: function (steps, done) {
     var at = 0;
+    var later = typeof requestIdleCallback === 'function'
+      ? function (run) { requestIdleCallback(run, { timeout: 2000 }); }
+      : function (run) { setTimeout(run, 0); };
     var next = function () {
       if (at === steps.length)
         return done();
       var step = steps[at++];
-      setTimeout(function () { step(next); }, 0);
+      later(function () { step(next); });
     };
     next();
   },
@@ -91,10 +96,20 @@ Module.surgeKenoRasters = {
   put: function (store, key, value) {
     return function (next) {
       var write = Module.surgeKenoRasters.db.transaction(store, 'readwrite');
-      if (value === undefined)
-        write.objectStore(store).delete(key);
+      write.objectStore(store).put(value, key);
+      write.oncomplete = write.onerror = write.onabort = function () { next(); };
+    };
+  },
+
+  // Puts `record` as the file's (none: the file goes) and deletes the file's pieces.
+  replaceFile: function (name, record) {
+    return function (next) {
+      var write = Module.surgeKenoRasters.db.transaction(['files', 'pieces'], 'readwrite');
+      if (record === undefined)
+        write.objectStore('files').delete(name);
       else
-        write.objectStore(store).put(value, key);
+        write.objectStore('files').put(record, name);
+      write.objectStore('pieces').delete(IDBKeyRange.bound([name, 0], [name, Infinity]));
       write.oncomplete = write.onerror = write.onabort = function () { next(); };
     };
   },
@@ -128,9 +143,10 @@ Module.surgeKenoRasters = {
       if (rasters.kept[name] === stamp)
         return;
       var count = Math.max(1, Math.ceil(node.usedBytes / rasters.pieceBytes));
-      // The file's record goes first, so a copy cut short leaves a file with pieces missing,
-      // which the next visit skips; its pieces follow, each cut from the file as it is then.
-      steps.push(rasters.put('files', name, { stamp: stamp, pieces: count }));
+      // The file's record goes first, with the pieces of any earlier copy gone, so a copy cut
+      // short leaves a file with pieces missing, which the next visit skips; its pieces follow,
+      // each cut from the file as it is then.
+      steps.push(rasters.replaceFile(name, { stamp: stamp, pieces: count }));
       for (var i = 0; i < count; ++i)
         steps.push((function (index) {
           return function (next) {
@@ -153,13 +169,7 @@ Module.surgeKenoRasters = {
       if (present[name])
         return;
       delete rasters.kept[name];
-      steps.push(rasters.put('files', name));
-      steps.push(function (next) {
-        var range = IDBKeyRange.bound([name, 0], [name, Infinity]);
-        var write = rasters.db.transaction('pieces', 'readwrite');
-        write.objectStore('pieces').delete(range);
-        write.oncomplete = write.onerror = write.onabort = function () { next(); };
-      });
+      steps.push(rasters.replaceFile(name));
     });
     if (steps.length === 0) {
       rasters.copies += 1;

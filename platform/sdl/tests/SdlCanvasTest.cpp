@@ -645,6 +645,77 @@ TEST_F(SdlCanvasTest, KeptFramesShowWhatDrawingEveryFrameWholeShows) {
     }
 }
 
+TEST_F(SdlCanvasTest, AHeavyFrameIsSpreadOverTheNextFramesAndShownWhole) {
+    // As in a browser: each frame makes at most one texture (the least making there can be),
+    // holding the frame until all of its textures are made, and a frame drawn whole after
+    // frames drawn in parts is shown at the next frame. What shows must always be a whole
+    // frame as the reference drew it: the last one shown, or this one.
+    auto reference = canvasKeeping(platform::sdl::FrameKeeping::Off);
+    ASSERT_NE(reference, nullptr);
+    std::string error;
+    auto manifest = platform::sdl::loadSpriteManifest(assetDir(), error);
+    ASSERT_TRUE(manifest) << error;
+    platform::sdl::CanvasOptions options;
+    options.vsync = false;
+    options.keepFrames = platform::sdl::FrameKeeping::InLayer;
+    options.makingSecondsPerFrame = 1e-12;
+    auto spread = SdlCanvas::create(assetDir(), *manifest, error, options);
+    ASSERT_NE(spread, nullptr) << error;
+    for (SdlCanvas* canvas : {reference.get(), spread.get()})
+        SDL_SetWindowSize(SDL_GetWindowFromID(canvas->windowId()), 1200, 700); // with bars
+
+    struct Frame {
+        double stripX = 100;
+        bool icons = false; // a sprite and two texts not yet made
+        int veil = 0;       // a veil this opaque over the canvas: the frame is drawn whole
+        int shows;          // the frame whose picture the window then shows; -1: none yet
+    };
+    const Frame frames[] = {
+        {.shows = -1},                              // held, its strip not yet made
+        {.shows = -1},                              // drawn whole, shown at the next frame
+        {.shows = 2},                               // the same frame: the one before it shows
+        {.stripX = 130, .shows = 3},                // a small change shows at once
+        {.stripX = 130, .icons = true, .shows = 3}, // held: the sprite made
+        {.stripX = 130, .icons = true, .shows = 3}, // held: a text made
+        {.stripX = 130, .icons = true, .shows = 6}, // the other text made, and shown
+        {.stripX = 130, .icons = true, .veil = 100, .shows = 6}, // whole: shown at the next
+        {.stripX = 130, .icons = true, .veil = 140, .shows = 8}, // whole again: at once
+        {.stripX = 130, .icons = true, .veil = 180, .shows = 9},
+        {.stripX = 160, .icons = true, .veil = 180, .shows = 10}, // in parts
+        {.stripX = 160, .icons = true, .shows = 10},              // whole after parts
+        {.stripX = 190, .icons = true, .shows = 12},
+    };
+    std::vector<std::vector<Uint32>> drawn;
+    std::vector<Uint32> before = shownPixels(*spread);
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Frame& frame = frames[f];
+        for (SdlCanvas* canvas : {reference.get(), spread.get()}) {
+            canvas->beginFrame();
+            canvas->drawSprite("sRed", 0, 0, 0, {1.0, 6.0});
+            canvas->drawSprite("sStrip", 1, frame.stripX, 300);
+            if (frame.icons) {
+                canvas->drawSprite("sIcon", 0, 700, 100);
+                canvas->drawSprite("sStrip", 0, 800, 100, {0.5, 2.0});
+                for (const char* text : {"HELD", "MADE"})
+                    canvas->drawText(text, FontRole::Standard, Color{255, 255, 255, 255},
+                                     Align::Left, 600, text[0] == 'H' ? 450 : 500);
+            }
+            if (frame.veil > 0)
+                canvas->fillRect(0, 0, 1024, 640,
+                                 Color{0, 0, 80, static_cast<std::uint8_t>(frame.veil)});
+            canvas->endFrame();
+        }
+        drawn.push_back(shownPixels(*reference));
+        if (frame.shows < 0)
+            EXPECT_EQ(pixelsDifferingFrom(*spread, before), 0u) << "nothing new is shown";
+        else
+            EXPECT_EQ(pixelsDifferingFrom(*spread, drawn[static_cast<std::size_t>(frame.shows)]),
+                      0u)
+                << "shows frame " << frame.shows;
+    }
+}
+
 TEST_F(SdlCanvasTest, KeptFramesStayTrueAsTheWindowTurnsBetweenTheTwoCanvases) {
     auto reference = canvasKeeping(platform::sdl::FrameKeeping::Off);
     ASSERT_NE(reference, nullptr);
