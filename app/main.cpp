@@ -184,10 +184,11 @@ int main(int argc, char* argv[]) {
 
     int framesShown = 0;
 #ifdef __EMSCRIPTEN__
-    // A page has no thread to decode or rasterise on: its sounds are decoded, then the sprites of
-    // screens still to come rasterised, one a frame once the player has left the page alone for
-    // a moment. The first press then plays its sound at once, the first entry of a screen reads
-    // its sprites back instead of freezing, and a press is never kept waiting behind them.
+    // A page has no thread to decode or rasterise on: its sounds are decoded, its fonts opened
+    // and the sprites of screens still to come rasterised, one a frame once the player has left
+    // the page alone for a moment. The first press then plays its sound at once, the first entry
+    // of a screen reads its sprites back instead of freezing, and a press is never kept waiting
+    // behind them.
     constexpr int kQuietFramesBeforeRasterising = 20;
     int quietFrames = 0;
 #endif
@@ -210,7 +211,8 @@ int main(int argc, char* argv[]) {
                 if (quietFrames >= kQuietFramesBeforeRasterising &&
                     std::none_of(
                         std::begin(app::kSoundNames), std::end(app::kSoundNames),
-                        [&](std::string_view sound) { return program.audio().readAhead(sound); }))
+                        [&](std::string_view sound) { return program.audio().readAhead(sound); }) &&
+                    !program.canvas().openFontAhead())
                     program.canvas().rasteriseAhead();
 #endif
                 return framesShown != options->quitAfter.value_or(0);

@@ -1176,6 +1176,8 @@ bool ofTheOtherLook(std::string_view name, bool horrorOnScreen, const SpriteMani
 
 } // namespace
 
+bool SdlCanvas::openFontAhead() { return texts_->openAhead(rasterScale_); }
+
 bool SdlCanvas::rasteriseAhead() {
     // The look on screen comes first, told by its background; the other theme's only once the
     // rest is done. Within each look the backgrounds go first: they are the most work to

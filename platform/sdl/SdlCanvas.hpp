@@ -109,6 +109,9 @@ public:
     // manifest's order, and that look's backgrounds are also made textures. Returns whether
     // one was made: false once every sprite is drawn or kept (or there is no raster cache).
     bool rasteriseAhead();
+    // Opens the fonts of the next text role not yet drawn at this scale, for a screen still to
+    // come: a face takes a few milliseconds to open. Returns whether it opened one.
+    bool openFontAhead();
 
     // The sprite's texture made now, from the raster cache or its SVG.
     void prepareSprite(std::string_view name) override;

@@ -182,6 +182,15 @@ bool TextTextures::checkFonts(std::string& error) const {
     return true;
 }
 
+bool TextTextures::openAhead(double scale) {
+    for (std::size_t i = 0; i < kFontRoleCount; ++i)
+        if (fonts_[i].fill == nullptr && !fontFailed_[i]) {
+            fonts(static_cast<FontRole>(i), scale);
+            return true;
+        }
+    return false;
+}
+
 const TextTextures::Fonts* TextTextures::fonts(FontRole role, double scale) {
     const auto index = static_cast<std::size_t>(role);
     Fonts& slot = fonts_[index];

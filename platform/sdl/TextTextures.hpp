@@ -54,6 +54,10 @@ public:
     // in `error`. The fonts themselves open at their roles' first texts.
     bool checkFonts(std::string& error) const;
 
+    // Opens the next role's fonts not yet open at `scale`, for texts still to come; false once
+    // every role's are open (or cannot be).
+    bool openAhead(double scale);
+
 private:
     struct Fonts {
         TTF_Font* fill = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlCanvas.hpp"
 
 #include "SdlTestSupport.hpp"
+#include "platform/FontRoles.hpp"
 #include "platform/sdl/AssetFiles.hpp"
 
 #include <SDL_image.h>
@@ -227,6 +228,17 @@ TEST_F(SdlCanvasTest, TextAlignsEachLineAndBreaksAtHash) {
     EXPECT_TRUE(near(second.last, 900, 3)) << second.last;
     EXPECT_LT(second.first, first.first - 60); // the long line reaches much further left
     SDL_FreeSurface(picture);
+}
+
+TEST_F(SdlCanvasTest, FontsOpenedAheadAreEachRoleOnceLessThoseDrawnAlready) {
+    canvas_->beginFrame();
+    canvas_->drawText("WWW", FontRole::Standard, Color{255, 255, 255, 255}, Align::Left, 100, 50);
+    canvas_->endFrame();
+    std::size_t opened = 0;
+    while (canvas_->openFontAhead())
+        ++opened;
+    EXPECT_EQ(opened, platform::kFontRoleCount - 1) << "every role but the one drawn";
+    EXPECT_FALSE(canvas_->openFontAhead());
 }
 
 TEST_F(SdlCanvasTest, OutlineIsADarkerToneOfTheTextColourBehindTheFill) {
