@@ -1132,14 +1132,12 @@ void SdlCanvas::renderRect(double x, double y, double width, double height, Colo
 }
 
 void SdlCanvas::prepareSprite(std::string_view name) {
-#ifdef __EMSCRIPTEN__
-    // A page makes its textures within a frame's budget as it draws (see endFrame); made here,
-    // they would hold the frame of the press that asked, all at once.
-    static_cast<void>(name);
-#else
+    // A canvas that spreads its frames makes their textures within each frame's budget (see
+    // endFrame); made here, they would hold the frame of the press that asked, all at once.
+    if (makingSeconds_ > 0)
+        return;
     if (const SpriteInfo* sprite = manifest_.find(name))
         sprites_->get(*sprite, rasterScale_);
-#endif
 }
 
 bool SdlCanvas::preload(std::string& error) {

@@ -113,7 +113,8 @@ public:
     // come: a face takes a few milliseconds to open. Returns whether it opened one.
     bool openFontAhead();
 
-    // The sprite's texture made now, from the raster cache or its SVG.
+    // The sprite's texture made now, from the raster cache or its SVG; left to its first frame
+    // on a canvas that spreads its frames (CanvasOptions::makingSecondsPerFrame).
     void prepareSprite(std::string_view name) override;
 
     // Writes the frame being drawn (between beginFrame and endFrame), or else the last frame
